@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// A map field's whole content lives in its cell text: empty, "t;;" or "t;unit;count".
+struct CellParts
+{
+    QString type;
+    QString unit;
+    QString count;
+};
+
+// The text that painting writes for field type 0..3: units go on the field only when
+// the count reads as a number greater than 0 and the type is not impassable. The unit
+// name and the count text go in exactly as typed.
+[[nodiscard]] QString paintedCellText(int fieldType, const QString &unitName,
+                                      const QString &countText);
+
+// Splits at every ";" and keeps the first three pieces; the empty text reads as ";;"
+// and missing pieces read as empty.
+[[nodiscard]] CellParts splitCellText(QStringView cellText);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Orvanta need.
+# Quick and silent when everything is there already.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build
+    qt6-base-dev libgl-dev
+    fonts-dejavu-core fonts-liberation2
+)
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "Not a Debian system: install a C++20 compiler, CMake 3.21+ and Qt 6.4+ yourself." >&2
+    exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "Missing packages (${missing[*]}), and neither root nor sudo is available to install them." >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

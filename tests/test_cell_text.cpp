@@ -1,0 +1,81 @@
+#include "cell_text.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCellText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void painted_data();
+    void painted();
+    void split_data();
+    void split();
+};
+
+void TestCellText::painted_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("count 0") << 0 << u"Beruška"_s << u"0"_s << u"0;;"_s;
+    QTest::newRow("no count") << 0 << u"Beruška"_s << u""_s << u"0;;"_s;
+    QTest::newRow("count 5") << 0 << u"Beruška"_s << u"5"_s << u"0;Beruška;5"_s;
+    QTest::newRow("negative") << 0 << u"Beruška"_s << u"-3"_s << u"0;;"_s;
+    QTest::newRow("letters") << 0 << u"Beruška"_s << u"abc"_s << u"0;;"_s;
+    QTest::newRow("count as typed") << 0 << u"Beruška"_s << u"3abc"_s << u"0;Beruška;3abc"_s;
+    QTest::newRow("blank kept") << 0 << u"Beruška"_s << u" 5"_s << u"0;Beruška; 5"_s;
+    QTest::newRow("inner blank kept") << 0 << u"Beruška"_s << u"1 2"_s << u"0;Beruška;1 2"_s;
+    QTest::newRow("half") << 0 << u"Beruška"_s << u"0.5"_s << u"0;Beruška;0.5"_s;
+    QTest::newRow("comma") << 0 << u"Beruška"_s << u"1,5"_s << u"0;Beruška;1,5"_s;
+    QTest::newRow("comma zero") << 0 << u"Beruška"_s << u"0,5"_s << u"0;;"_s;
+    QTest::newRow("hex") << 0 << u"Beruška"_s << u"&H1F"_s << u"0;Beruška;&H1F"_s;
+    QTest::newRow("semicolon in count") << 0 << u"Beruška"_s << u"5;1"_s << u"0;Beruška;5;1"_s;
+    QTest::newRow("no unit name") << 1 << u""_s << u"5"_s << u"1;;5"_s;
+    QTest::newRow("impassable") << 3 << u"Komár"_s << u"5"_s << u"3;;"_s;
+    QTest::newRow("leading zero") << 2 << u"Šváb"_s << u"03"_s << u"2;Šváb;03"_s;
+    QTest::newRow("typed unit") << 2 << u"Mravenec;x"_s << u"1"_s << u"2;Mravenec;x;1"_s;
+}
+
+void TestCellText::painted()
+{
+    QFETCH(int, type);
+    QFETCH(QString, unit);
+    QFETCH(QString, count);
+    QFETCH(QString, expected);
+    QCOMPARE(paintedCellText(type, unit, count), expected);
+}
+
+void TestCellText::split_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("empty") << u""_s << u""_s << u""_s << u""_s;
+    QTest::newRow("type only") << u"2;;"_s << u"2"_s << u""_s << u""_s;
+    QTest::newRow("full") << u"0;Komár;12"_s << u"0"_s << u"Komár"_s << u"12"_s;
+    QTest::newRow("count without unit") << u"1;;5"_s << u"1"_s << u""_s << u"5"_s;
+    QTest::newRow("fourth part dropped") << u"0;Beruška;5;1"_s << u"0"_s << u"Beruška"_s
+                                         << u"5"_s;
+    QTest::newRow("one separator") << u"1;x"_s << u"1"_s << u"x"_s << u""_s;
+    QTest::newRow("no separator") << u"7"_s << u"7"_s << u""_s << u""_s;
+    QTest::newRow("separators only") << u";;;;"_s << u""_s << u""_s << u""_s;
+}
+
+void TestCellText::split()
+{
+    QFETCH(QString, text);
+    const CellParts parts = splitCellText(text);
+    QTEST(parts.type, "type");
+    QTEST(parts.unit, "unit");
+    QTEST(parts.count, "count");
+}
+
+QTEST_GUILESS_MAIN(TestCellText)
+#include "test_cell_text.moc"

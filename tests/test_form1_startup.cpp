@@ -1,0 +1,291 @@
+#include "choice_combo_box.h"
+#include "form1.h"
+#include "gui_driver.h"
+#include "map_grid.h"
+#include "unit_catalogue.h"
+#include "world_settings.h"
+
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Window
+{
+    Window() : form(folder.path())
+    {
+        form.show();
+    }
+
+    template<typename W> W *find(const QString &name) const
+    {
+        W *w = form.findChild<W *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    MapGrid &plac() const { return *find<MapGrid>(u"plac"_s); }
+    QComboBox &list(const QString &name) const { return *find<QComboBox>(name); }
+
+    QTemporaryDir folder;
+    Form1 form;
+};
+
+QStringList itemsOf(const QComboBox &list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+QStringList mapSides()
+{
+    QStringList sides;
+    for (int n = 3; n <= 15; ++n)
+        sides << QString::number(n);
+    return sides;
+}
+
+void expectColumnsOf250Twips(const MapGrid &grid)
+{
+    for (int c = 0; c < grid.Cols(); ++c)
+        QCOMPARE(grid.cellRect(0, c).width(), grid.cellRect(0, 0).width());
+    QCOMPARE(grid.cellRect(0, 1).left() - grid.cellRect(0, 0).left(), 17); // 250 / 15
+}
+
+// Opens the list's drop-down, scrolls to the item and clicks it, as a person chooses it.
+void chooseWithMouse(QComboBox &list, const QString &item)
+{
+    list.showPopup();
+    QAbstractItemView *popup = list.view();
+    QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+    const QModelIndex index = list.model()->index(list.findText(item), 0);
+    popup->scrollTo(index);
+    const QRect at = popup->visualRect(index);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at.center());
+}
+
+void type(QComboBox &list, const QString &text)
+{
+    list.setFocus();
+    list.lineEdit()->selectAll();
+    QTest::keyClicks(&list, text);
+}
+
+} // namespace
+
+class TestForm1Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheStartState();
+    void settingsHaveTheirTextsAndLimits();
+    void windowIsFixed();
+    void controlsStayInsideTheirContainers();
+    void tabOrderFollowsTheTabIndices();
+    void choosingFromTheListResizes();
+    void typedSizesDoNotResize_data();
+    void typedSizesDoNotResize();
+    void shrinkingDropsAndGrowingAddsEmptyCells();
+    void largestMapFitsWithoutScrollBars();
+    void gridShowsItsToolTip();
+};
+
+void TestForm1Startup::showsTheStartState()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const MapGrid &grid = w.plac();
+    QCOMPARE(grid.Rows(), 10);
+    QCOMPARE(grid.Cols(), 10);
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c)
+            QCOMPARE(grid.TextMatrix(r, c), QString());
+    }
+    expectColumnsOf250Twips(grid);
+    for (const QString &name : {u"cmbSirka"_s, u"cmbVyska"_s}) {
+        QCOMPARE(w.list(name).currentText(), u"10"_s);
+        QCOMPARE(itemsOf(w.list(name)), mapSides());
+    }
+    QComboBox &units = w.list(u"cmbUnits"_s);
+    QCOMPARE(units.currentText(), QString());
+    QStringList catalogue;
+    for (QStringView unit : unitCatalogue)
+        catalogue << unit.toString();
+    QCOMPARE(itemsOf(units), catalogue);
+    QCOMPARE(w.find<QLineEdit>(u"txtUnitCount"_s)->text(), u"0"_s);
+    QCOMPARE(w.find<QLineEdit>(u"txtUnitCount"_s)->maxLength(), 5);
+    QCOMPARE(w.find<QLabel>(u"lblFieldType"_s)->text(), u"Normál"_s);
+    QCOMPARE(w.find<QLabel>(u"lblStatus"_s)->text(), u"Infomace o políčku: "_s);
+    QCOMPARE(gui::focused(), grid.focusProxy());
+}
+
+void TestForm1Startup::settingsHaveTheirTextsAndLimits()
+{
+    Window w;
+    for (const WorldSettingSpec &spec : worldSettings) {
+        const QString name = spec.control.toString();
+        if (auto *box = w.form.findChild<QLineEdit *>(name)) {
+            QCOMPARE(box->text(), spec.initialText.toString());
+            QCOMPARE(box->maxLength(), spec.maxLength > 0 ? spec.maxLength : 32767);
+        } else {
+            QCOMPARE(w.list(name).currentText(), spec.initialText.toString());
+        }
+    }
+    QCOMPARE(w.find<QLineEdit>(u"txtName"_s)->text(), u"svet"_s);
+    QCOMPARE(w.find<QLineEdit>(u"txtMax"_s)->maxLength(), 3);
+}
+
+void TestForm1Startup::windowIsFixed()
+{
+    Window w;
+    QCOMPARE(w.form.windowTitle(), u"Orvanta"_s);
+    QCOMPARE(w.form.size(), QSize(579, 373));
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QVERIFY(!(w.form.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!w.form.windowIcon().isNull());
+}
+
+void TestForm1Startup::controlsStayInsideTheirContainers()
+{
+    Window w;
+    for (QWidget *control : w.form.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"_s))
+            continue; // the parts that standard controls are made of
+        const QWidget *container = control->parentWidget();
+        QVERIFY2(container->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+void TestForm1Startup::tabOrderFollowsTheTabIndices()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QStringList order;
+    for (int i = 0; i < 17; ++i) {
+        QWidget *focus = gui::focused();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        order << focus->objectName();
+        gui::pressAndRelease(Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({u"plac"_s, u"imgField0"_s, u"imgField1"_s, u"imgField2"_s,
+                                 u"imgField3"_s, u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s,
+                                 u"txtUnitCount"_s, u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s,
+                                 u"txtLimit"_s, u"txtAutor"_s, u"txtMin"_s, u"txtMax"_s,
+                                 u"txtPopis"_s}));
+    QCOMPARE(gui::focused(), w.plac().focusProxy());
+}
+
+void TestForm1Startup::choosingFromTheListResizes()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    chooseWithMouse(w.list(u"cmbSirka"_s), u"12"_s);
+    QCOMPARE(w.plac().Cols(), 12);
+    chooseWithMouse(w.list(u"cmbVyska"_s), u"3"_s);
+    QCOMPARE(w.plac().Rows(), 3);
+    expectColumnsOf250Twips(w.plac());
+
+    w.list(u"cmbSirka"_s).setFocus();
+    gui::pressAndRelease(Qt::Key_Down);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"13"_s);
+    QCOMPARE(w.plac().Cols(), 13);
+    w.list(u"cmbVyska"_s).setFocus();
+    gui::pressAndRelease(Qt::Key_Up);
+    QCOMPARE(w.plac().Rows(), 3); // already the first item
+    gui::pressAndRelease(Qt::Key_Down);
+    QCOMPARE(w.plac().Rows(), 4);
+    expectColumnsOf250Twips(w.plac());
+}
+
+void TestForm1Startup::typedSizesDoNotResize_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<Qt::Key>("confirm");
+
+    QTest::newRow("width, Enter") << u"cmbSirka"_s << Qt::Key_Return;
+    QTest::newRow("width, keypad Enter") << u"cmbSirka"_s << Qt::Key_Enter;
+    QTest::newRow("width, Tab") << u"cmbSirka"_s << Qt::Key_Tab;
+    QTest::newRow("height, Enter") << u"cmbVyska"_s << Qt::Key_Return;
+    QTest::newRow("height, Tab") << u"cmbVyska"_s << Qt::Key_Tab;
+}
+
+void TestForm1Startup::typedSizesDoNotResize()
+{
+    QFETCH(QString, list);
+    QFETCH(Qt::Key, confirm);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QComboBox &box = w.list(list);
+    for (const QString &typed : {u"12"_s, u"99"_s, u"4"_s}) {
+        type(box, typed);
+        gui::pressAndRelease(confirm);
+        QCOMPARE(w.plac().Rows(), 10);
+        QCOMPARE(w.plac().Cols(), 10);
+        QCOMPARE(itemsOf(box), mapSides());
+        QCOMPARE(box.currentText(), typed);
+    }
+    chooseWithMouse(box, u"12"_s);
+    QCOMPARE(list == u"cmbSirka"_s ? w.plac().Cols() : w.plac().Rows(), 12);
+}
+
+void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    MapGrid &grid = w.plac();
+    for (int c = 0; c < 10; ++c) {
+        gui::clickCell(grid, 0, c);
+        grid.setText(u"%1;;"_s.arg(c % 4));
+    }
+    chooseWithMouse(w.list(u"cmbSirka"_s), u"10"_s);
+    for (int c = 0; c < 10; ++c)
+        QCOMPARE(grid.TextMatrix(0, c), u"%1;;"_s.arg(c % 4));
+    chooseWithMouse(w.list(u"cmbSirka"_s), u"3"_s);
+    chooseWithMouse(w.list(u"cmbSirka"_s), u"10"_s);
+    for (int c = 0; c < 10; ++c)
+        QCOMPARE(grid.TextMatrix(0, c), c < 3 ? u"%1;;"_s.arg(c) : QString());
+    expectColumnsOf250Twips(grid);
+}
+
+void TestForm1Startup::largestMapFitsWithoutScrollBars()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    chooseWithMouse(w.list(u"cmbSirka"_s), u"15"_s);
+    chooseWithMouse(w.list(u"cmbVyska"_s), u"15"_s);
+    const MapGrid &grid = w.plac();
+    QCOMPARE(grid.Rows(), 15);
+    QCOMPARE(grid.Cols(), 15);
+    QVERIFY(grid.viewport()->rect().contains(grid.cellRect(14, 14)));
+    for (const QScrollBar *bar : grid.findChildren<QScrollBar *>())
+        QVERIFY(!bar->isVisible());
+}
+
+void TestForm1Startup::gridShowsItsToolTip()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const MapGrid &grid = w.plac();
+    const QPoint at = gui::cellCentre(grid, 3, 3);
+    QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(),
+                 u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
+}
+
+QTEST_MAIN(TestForm1Startup)
+#include "test_form1_startup.moc"

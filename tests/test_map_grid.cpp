@@ -1,0 +1,257 @@
+#include "gui_driver.h"
+#include "map_grid.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A grid on a window with a text box after it, logging the grid's events with the
+// current cell at the moment each is raised.
+struct GridWindow
+{
+    GridWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(next);
+        grid->setRows(10);
+        grid->setCols(10);
+        for (int c = 0; c < 10; ++c)
+            grid->setColWidth(c, 250);
+        window.resize(300, 300);
+        const auto logWithCell = [this](const QString &event) {
+            log << u"%1 %2,%3"_s.arg(event).arg(grid->Row()).arg(grid->Col());
+        };
+        QObject::connect(grid, &MapGrid::SelChange, [=] { logWithCell(u"SelChange"_s); });
+        QObject::connect(grid, &MapGrid::Click, [=] { logWithCell(u"Click"_s); });
+        QObject::connect(grid, &MapGrid::DblClick, [=] { logWithCell(u"DblClick"_s); });
+        QObject::connect(grid, &MapGrid::KeyUp, [this](int key, Qt::KeyboardModifiers) {
+            log << u"KeyUp %1"_s.arg(key);
+        });
+        window.show();
+        grid->setFocus();
+    }
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+    QWidget window;
+    MapGrid *grid = new MapGrid(&window);
+    QLineEdit *next = new QLineEdit(&window);
+    QStringList log;
+};
+
+} // namespace
+
+class TestMapGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickMakesTheCellCurrentFirst();
+    void startCellRaisesNoSelChange();
+    void doubleClickRaisesOneClick();
+    void otherButtonsDoNotClick();
+    void arrowKeysMoveTheCurrentCell();
+    void keyUpGivesVirtualKeyCodes_data();
+    void keyUpGivesVirtualKeyCodes();
+    void heldKeyRaisesOneKeyUp();
+    void keysNeitherEditNorSearch();
+    void tabLeavesTheGrid();
+    void resizingKeepsRemainingCells();
+    void shrinkingKeepsTheCurrentCellInside();
+    void currentCellShowsItsColour();
+};
+
+void TestMapGrid::clickMakesTheCellCurrentFirst()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(*w.grid, 2, 5);
+    QCOMPARE(w.log, QStringList({u"SelChange 2,5"_s, u"Click 2,5"_s}));
+    w.log.clear();
+    gui::clickCell(*w.grid, 2, 5);
+    QCOMPARE(w.log, QStringList({u"Click 2,5"_s}));
+}
+
+void TestMapGrid::startCellRaisesNoSelChange()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    QCOMPARE(w.grid->Row(), 0);
+    QCOMPARE(w.grid->Col(), 0);
+    gui::clickCell(*w.grid, 0, 0);
+    QCOMPARE(w.log, QStringList({u"Click 0,0"_s}));
+}
+
+void TestMapGrid::doubleClickRaisesOneClick()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::doubleClickCell(*w.grid, 3, 4);
+    QCOMPARE(w.log, QStringList({u"SelChange 3,4"_s, u"Click 3,4"_s, u"DblClick 3,4"_s}));
+}
+
+void TestMapGrid::otherButtonsDoNotClick()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(w.grid->viewport(), button, {}, gui::cellCentre(*w.grid, 4, 4));
+    QCOMPARE(w.log, QStringList());
+}
+
+void TestMapGrid::arrowKeysMoveTheCurrentCell()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::pressAndRelease(Qt::Key_Right);
+    gui::pressAndRelease(Qt::Key_Down);
+    gui::pressAndRelease(Qt::Key_Left);
+    gui::pressAndRelease(Qt::Key_Left); // already in the left column
+    gui::pressAndRelease(Qt::Key_Up);
+    QCOMPARE(w.log, QStringList({u"SelChange 0,1"_s, u"KeyUp 39"_s, u"SelChange 1,1"_s,
+                                 u"KeyUp 40"_s, u"SelChange 1,0"_s, u"KeyUp 37"_s,
+                                 u"KeyUp 37"_s, u"SelChange 0,0"_s, u"KeyUp 38"_s}));
+}
+
+void TestMapGrid::keyUpGivesVirtualKeyCodes_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<int>>("codes"); // the modifier's own release comes last
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Enter") << Qt::Key_Return << none << QList<int>{13};
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << QList<int>{13};
+    QTest::newRow("Space") << Qt::Key_Space << none << QList<int>{32};
+    QTest::newRow("Shift+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << QList<int>{32, 16};
+    QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << QList<int>{13, 17};
+    QTest::newRow("Alt+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << QList<int>{65, 18};
+    QTest::newRow("last letter") << Qt::Key_Z << none << QList<int>{90};
+    QTest::newRow("digit") << Qt::Key_7 << none << QList<int>{55};
+    QTest::newRow("Escape") << Qt::Key_Escape << none << QList<int>{27};
+    QTest::newRow("F2") << Qt::Key_F2 << none << QList<int>{113};
+    QTest::newRow("Down") << Qt::Key_Down << none << QList<int>{40};
+    QTest::newRow("Home") << Qt::Key_Home << none << QList<int>{36};
+}
+
+void TestMapGrid::keyUpGivesVirtualKeyCodes()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, codes);
+    GridWindow w;
+    QVERIFY(w.exposed());
+    QList<int> received;
+    QObject::connect(w.grid, &MapGrid::KeyUp,
+                     [&](int code, Qt::KeyboardModifiers) { received << code; });
+    gui::pressAndRelease(key, modifiers);
+    QCOMPARE(received, codes);
+}
+
+void TestMapGrid::heldKeyRaisesOneKeyUp()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::holdAndRelease(Qt::Key_Space, u" "_s, 8);
+    QCOMPARE(w.log, QStringList({u"KeyUp 32"_s}));
+}
+
+void TestMapGrid::keysNeitherEditNorSearch()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    w.grid->setText(u"0;;"_s);
+    gui::clickCell(*w.grid, 5, 5);
+    w.grid->setText(u"abc"_s);
+    gui::clickCell(*w.grid, 1, 1);
+    w.log.clear();
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_0, Qt::Key_F2, Qt::Key_Return, Qt::Key_Space,
+                        Qt::Key_Backspace, Qt::Key_Delete})
+        gui::pressAndRelease(key);
+    QTest::keyClicks(gui::focused(), u"ab"_s);
+    QCOMPARE(w.grid->Row(), 1);
+    QCOMPARE(w.grid->Col(), 1);
+    QCOMPARE(w.grid->TextMatrix(0, 0), u"0;;"_s);
+    QCOMPARE(w.grid->TextMatrix(5, 5), u"abc"_s);
+    QCOMPARE(w.grid->TextMatrix(1, 1), QString());
+    QVERIFY(!w.log.join(u' ').contains(u"SelChange"_s));
+    QCOMPARE(gui::focused(), w.grid->focusProxy());
+}
+
+void TestMapGrid::tabLeavesTheGrid()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(*w.grid, 2, 2);
+    gui::pressAndRelease(Qt::Key_Tab);
+    QCOMPARE(gui::focused(), w.next);
+    QCOMPARE(w.grid->Row(), 2);
+    QCOMPARE(w.grid->Col(), 2);
+}
+
+void TestMapGrid::resizingKeepsRemainingCells()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    const QColor base = gui::cellColour(*w.grid, 9, 9);
+    for (int c : {1, 8}) {
+        gui::clickCell(*w.grid, 1, c);
+        w.grid->setText(u"2;;"_s);
+        w.grid->setCellBackColor(0x787878);
+    }
+    w.grid->setCols(3);
+    QCOMPARE(w.grid->Cols(), 3);
+    QCOMPARE(w.grid->TextMatrix(1, 1), u"2;;"_s);
+    w.grid->setCols(10);
+    for (int c = 0; c < 10; ++c)
+        w.grid->setColWidth(c, 250);
+    QCOMPARE(w.grid->TextMatrix(1, 1), u"2;;"_s);
+    QCOMPARE(gui::cellColour(*w.grid, 1, 1), QColor(120, 120, 120));
+    QCOMPARE(w.grid->TextMatrix(1, 8), QString());
+    QCOMPARE(gui::cellColour(*w.grid, 1, 8), base);
+    w.grid->setRows(15);
+    QCOMPARE(w.grid->Rows(), 15);
+    QCOMPARE(w.grid->TextMatrix(14, 9), QString());
+    QCOMPARE(w.grid->TextMatrix(1, 1), u"2;;"_s);
+}
+
+void TestMapGrid::shrinkingKeepsTheCurrentCellInside()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(*w.grid, 9, 8);
+    w.log.clear();
+    w.grid->setRows(3);
+    QCOMPARE(w.grid->Row(), 2);
+    QCOMPARE(w.grid->Col(), 8);
+    w.grid->setCols(4);
+    QCOMPARE(w.grid->Row(), 2);
+    QCOMPARE(w.grid->Col(), 3);
+    QCOMPARE(w.log, QStringList({u"SelChange 2,8"_s, u"SelChange 2,3"_s}));
+    w.grid->setText(u"1;;"_s);
+    QCOMPARE(w.grid->TextMatrix(2, 3), u"1;;"_s);
+}
+
+void TestMapGrid::currentCellShowsItsColour()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(*w.grid, 4, 4);
+    w.grid->setCellBackColor(0x28965A); // red 90, green 150, blue 40
+    w.grid->setText(u"0;Beruška;5"_s);
+    QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(90, 150, 40));
+    w.grid->setCellBackColor(0xFFFFFF);
+    QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(255, 255, 255));
+}
+
+QTEST_MAIN(TestMapGrid)
+#include "test_map_grid.moc"

@@ -1,0 +1,62 @@
+#include "control_factory.h"
+
+#include "choice_combo_box.h"
+#include "form_layout.h"
+#include "map_grid.h"
+#include "pictures.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)
+{
+    auto *box = new QLineEdit(layout.text.toString(), container);
+    if (layout.maxLength > 0)
+        box->setMaxLength(layout.maxLength);
+    return box;
+}
+
+QLabel *createImage(QWidget *container)
+{
+    auto *image = new QLabel(container);
+    image->setPixmap(QPixmap::fromImage(terrainPicture()));
+    image->setScaledContents(true);
+    return image;
+}
+
+QWidget *createWidget(const ControlLayout &layout, QWidget *container)
+{
+    switch (layout.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(layout.text.toString(), container);
+    case ControlKind::Label:
+        return new QLabel(layout.text.toString(), container);
+    case ControlKind::TextBox:
+        return createTextBox(layout, container);
+    case ControlKind::ComboBox:
+        return new ChoiceComboBox(container);
+    case ControlKind::Button:
+        return new QPushButton(layout.text.toString(), container);
+    case ControlKind::Image:
+        return createImage(container);
+    case ControlKind::Grid:
+        return new MapGrid(container);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *createControl(const ControlLayout &layout, QWidget *container)
+{
+    QWidget *control = createWidget(layout, container);
+    control->setObjectName(layout.name.toString());
+    control->setGeometry(twipsToPixels(layout.left, layout.top, layout.width, layout.height));
+    return control;
+}

@@ -1,0 +1,169 @@
+#include "form1.h"
+
+#include "choice_combo_box.h"
+#include "control_factory.h"
+#include "field_types.h"
+#include "form_layout.h"
+#include "map_grid.h"
+#include "palette_picture.h"
+#include "pictures.h"
+#include "twips.h"
+#include "unit_catalogue.h"
+#include "world_settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int columnWidthTwips = 250;
+constexpr int smallestMapSide = 3;
+constexpr int largestMapSide = 15;
+// The layout's 17-pixel labels and 19-pixel text boxes were made for a small font with
+// the metrics of a classic Windows dialog font.
+constexpr qreal fontPointSize = 8.25;
+const QStringList fontFamilies{u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s};
+
+void styleCredits(QLabel *title, QLabel *address, QLabel *copyright)
+{
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    for (QLabel *label : {title, address, copyright})
+        label->setAlignment(Qt::AlignCenter);
+    for (QLabel *label : {address, copyright}) {
+        QPalette blue = label->palette();
+        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(blue);
+    }
+}
+
+} // namespace
+
+Form1::Form1(const QString &saveFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_saveFolder(saveFolder)
+{
+    setWindowTitle(u"Orvanta"_s);
+    setWindowIcon(insectIcon());
+    QFont small = font();
+    small.setFamilies(fontFamilies);
+    small.setPointSizeF(fontPointSize);
+    setFont(small);
+    setFixedSize(twipsToPixels(form1ClientWidthTwips), twipsToPixels(form1ClientHeightTwips));
+    buildControls();
+    applyWorldSettingDefaults();
+    Form_Load();
+    connectHandlers();
+    plac->setFocus();
+}
+
+template<typename Control> Control *Form1::control(QStringView name) const
+{
+    return findChild<Control *>(name.toString());
+}
+
+void Form1::buildControls()
+{
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlLayout &layout : form1Layout) {
+        QWidget *container = layout.container.isEmpty() ? this : control<QWidget>(layout.container);
+        QWidget *created = createControl(layout, container);
+        if (layout.tabIndex >= 0)
+            tabOrder.emplace_back(layout.tabIndex, created);
+    }
+    auto *paletteFrame = control<QWidget>(imgFieldLayout.container);
+    for (int i = 0; i < int(imgField.size()); ++i) {
+        imgField[i] = new PalettePicture(fieldTile(i), paletteFrame);
+        imgField[i]->setObjectName(u"imgField%1"_s.arg(i));
+        imgField[i]->setToolTip(fieldTypes[i].name.toString());
+        imgField[i]->setGeometry(twipsToPixels(imgFieldLayout.left + i * imgFieldLayout.step,
+                                               imgFieldLayout.top, imgFieldLayout.size,
+                                               imgFieldLayout.size));
+        tabOrder.emplace_back(imgFieldLayout.firstTabIndex + i, imgField[i]);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    plac = control<MapGrid>(u"plac");
+    lblFieldType = control<QLabel>(u"lblFieldType");
+    lblStatus = control<QLabel>(u"lblStatus");
+    cmbSirka = control<ChoiceComboBox>(u"cmbSirka");
+    cmbVyska = control<ChoiceComboBox>(u"cmbVyska");
+    cmbUnits = control<ChoiceComboBox>(u"cmbUnits");
+    txtUnitCount = control<QLineEdit>(u"txtUnitCount");
+    cmdSave = control<QPushButton>(u"cmdSave");
+    styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"), control<QLabel>(u"Label6"));
+}
+
+void Form1::applyWorldSettingDefaults()
+{
+    for (const WorldSettingSpec &spec : worldSettings) {
+        if (auto *box = control<QLineEdit>(spec.control)) {
+            box->setText(spec.initialText.toString());
+            if (spec.maxLength > 0)
+                box->setMaxLength(spec.maxLength);
+        } else if (auto *list = control<ChoiceComboBox>(spec.control)) {
+            list->setEditText(spec.initialText.toString());
+        }
+    }
+}
+
+void Form1::connectHandlers()
+{
+    connect(cmbSirka, &ChoiceComboBox::itemChosen, this, &Form1::cmbSirka_Click);
+    connect(cmbVyska, &ChoiceComboBox::itemChosen, this, &Form1::cmbVyska_Click);
+}
+
+void Form1::Form_Load()
+{
+    selectedFieldType = 0;
+    for (std::size_t t = 0; t < fieldTypes.size(); ++t) {
+        fieldColors[3 * t] = fieldTypes[t].red;
+        fieldColors[3 * t + 1] = fieldTypes[t].green;
+        fieldColors[3 * t + 2] = fieldTypes[t].blue;
+    }
+    QStringList sides;
+    for (int n = smallestMapSide; n <= largestMapSide; ++n)
+        sides << QString::number(n);
+    cmbSirka->appendItemsKeepingText(sides);
+    cmbVyska->appendItemsKeepingText(sides);
+    plac->setCols(cmbSirka->currentText().toInt());
+    plac->setRows(cmbVyska->currentText().toInt());
+    ResizeColumns();
+    plac->setToolTipText(
+        u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
+    QStringList units;
+    for (QStringView unit : unitCatalogue)
+        units << unit.toString();
+    cmbUnits->appendItemsKeepingText(units);
+}
+
+void Form1::ResizeColumns()
+{
+    for (int i = 0; i < plac->Cols(); ++i)
+        plac->setColWidth(i, columnWidthTwips);
+}
+
+void Form1::cmbSirka_Click()
+{
+    plac->setCols(cmbSirka->currentText().toInt());
+    ResizeColumns();
+    plac->Refresh();
+}
+
+void Form1::cmbVyska_Click()
+{
+    plac->setRows(cmbVyska->currentText().toInt());
+    ResizeColumns();
+    plac->Refresh();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class ChoiceComboBox;
+class MapGrid;
+class PalettePicture;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor's only window. It builds its controls from the layout table, runs the
+// start-up and connects every event to its handler; the handlers of the palette, the
+// painting, the status line and the save command live in files of their own.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Worlds are saved into saveFolder, the program's own folder.
+    explicit Form1(const QString &saveFolder, QWidget *parent = nullptr);
+
+private:
+    void buildControls();
+    void applyWorldSettingDefaults();
+    void connectHandlers();
+    template<typename Control> Control *control(QStringView name) const;
+
+    void Form_Load();
+    void ResizeColumns();
+    void cmbSirka_Click();
+    void cmbVyska_Click();
+
+    QString m_saveFolder;
+
+    MapGrid *plac = nullptr;
+    std::array<PalettePicture *, 4> imgField{};
+    QLabel *lblFieldType = nullptr;
+    QLabel *lblStatus = nullptr;
+    ChoiceComboBox *cmbSirka = nullptr;
+    ChoiceComboBox *cmbVyska = nullptr;
+    ChoiceComboBox *cmbUnits = nullptr;
+    QLineEdit *txtUnitCount = nullptr;
+    QPushButton *cmdSave = nullptr;
+
+    std::uint8_t selectedFieldType = 0;
+    std::array<std::uint8_t, 12> fieldColors{};
+};

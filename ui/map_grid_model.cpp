@@ -1,0 +1,93 @@
+#include "map_grid_model.h"
+
+int MapGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int MapGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant MapGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Cell &c = cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return c.text;
+    case Qt::BackgroundRole:
+        return c.background ? QVariant(*c.background) : QVariant();
+    case Qt::ToolTipRole:
+        return m_toolTip;
+    default:
+        return {};
+    }
+}
+
+void MapGridModel::setRowCountKeepingCells(int rows)
+{
+    const int current = rowCount();
+    if (rows > current) {
+        beginInsertRows({}, current, rows - 1);
+        m_rows.resize(rows, QList<Cell>(m_columns));
+        endInsertRows();
+    } else if (rows < current) {
+        beginRemoveRows({}, rows, current - 1);
+        m_rows.resize(rows);
+        endRemoveRows();
+    }
+}
+
+void MapGridModel::setColumnCountKeepingCells(int columns)
+{
+    const int current = m_columns;
+    if (columns > current)
+        beginInsertColumns({}, current, columns - 1);
+    else if (columns < current)
+        beginRemoveColumns({}, columns, current - 1);
+    else
+        return;
+    m_columns = columns;
+    for (QList<Cell> &row : m_rows)
+        row.resize(columns);
+    if (columns > current)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+}
+
+QString MapGridModel::text(int row, int column) const
+{
+    return cell(row, column).text;
+}
+
+void MapGridModel::setText(int row, int column, const QString &text)
+{
+    cell(row, column).text = text;
+    cellChanged(row, column, Qt::DisplayRole);
+}
+
+std::optional<QColor> MapGridModel::background(int row, int column) const
+{
+    return cell(row, column).background;
+}
+
+void MapGridModel::setBackground(int row, int column, const QColor &color)
+{
+    cell(row, column).background = color;
+    cellChanged(row, column, Qt::BackgroundRole);
+}
+
+void MapGridModel::setToolTip(const QString &toolTip)
+{
+    m_toolTip = toolTip;
+}
+
+void MapGridModel::cellChanged(int row, int column, int role)
+{
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {role});
+}

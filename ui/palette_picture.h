@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// One picture of the field-type palette. It raises MouseDown when a mouse button goes
+// down on it, MouseUp when the last held button comes up (wherever the pointer is
+// then), and Click for a left press and release over the picture, or for Space or
+// Enter while it has the focus. A double-click counts as a press.
+class PalettePicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PalettePicture(const QImage &picture, QWidget *parent = nullptr);
+
+    // 0: the picture alone; 1: a single-line border around it.
+    [[nodiscard]] int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+signals:
+    void MouseDown();
+    void MouseUp();
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QImage m_picture;
+    int m_borderStyle = 0;
+};
