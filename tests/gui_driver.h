@@ -1,7 +1,8 @@
 #pragma once
 
-// Drives widgets the way a person does: mouse buttons on the grid's viewport at a
-// cell's rectangle, key presses and releases at the focused widget.
+// Drives widgets the way a person does. Mouse and keys go in at the window, so that
+// the toolkit routes them as it routes a real user's: to the widget under the pointer,
+// a release to the widget where its press went down, keys to the focused widget.
 
 #include "map_grid.h"
 
@@ -10,10 +11,47 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace gui {
+
+inline QWindow *windowOf(const QWidget &widget)
+{
+    return widget.window()->windowHandle();
+}
+
+inline QPoint inWindow(const QWidget &widget, QPoint at)
+{
+    return widget.mapTo(widget.window(), at);
+}
+
+inline void press(const QWidget &widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(windowOf(widget), button, {}, inWindow(widget, at));
+}
+
+inline void release(const QWidget &widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseRelease(windowOf(widget), button, {}, inWindow(widget, at));
+}
+
+inline void click(const QWidget &widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(windowOf(widget), button, {}, inWindow(widget, at));
+}
+
+inline void click(const QWidget &widget)
+{
+    click(widget, widget.rect().center());
+}
+
+// The toolkit delivers press, release, double-click, release.
+inline void doubleClick(const QWidget &widget, QPoint at)
+{
+    QTest::mouseDClick(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, at));
+}
 
 inline QPoint cellCentre(const MapGrid &grid, int row, int col)
 {
@@ -22,20 +60,12 @@ inline QPoint cellCentre(const MapGrid &grid, int row, int col)
 
 inline void clickCell(const MapGrid &grid, int row, int col)
 {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+    click(*grid.viewport(), cellCentre(grid, row, col));
 }
 
-// The sequence the toolkit delivers for a double-click: press, release, double-click,
-// release.
 inline void doubleClickCell(const MapGrid &grid, int row, int col)
 {
-    const QPoint at = cellCentre(grid, row, col);
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, grid.viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &doubleClick);
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at);
+    doubleClick(*grid.viewport(), cellCentre(grid, row, col));
 }
 
 inline QWidget *focused()
@@ -45,12 +75,16 @@ inline QWidget *focused()
 
 inline void pressAndRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::keyClick(focused(), key, modifiers);
+    QTest::keyClick(windowOf(*focused()), key, modifiers);
 }
 
-// A key held down: the system repeats press and release pairs marked as repeats
-// before the real release.
-inline void holdAndRelease(Qt::Key key, const QString &text, int repeats)
+inline void typeText(const QString &text)
+{
+    QTest::keyClicks(focused(), text);
+}
+
+// A key held down: the system repeats press and release pairs, marked as repeats.
+inline void holdDown(Qt::Key key, const QString &text, int repeats)
 {
     QWidget *target = focused();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -61,8 +95,27 @@ inline void holdAndRelease(Qt::Key key, const QString &text, int repeats)
         QKeyEvent repeatPress(QEvent::KeyPress, key, Qt::NoModifier, text, true);
         QApplication::sendEvent(target, &repeatPress);
     }
+}
+
+inline void letGo(Qt::Key key, const QString &text)
+{
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
+    QApplication::sendEvent(focused(), &release);
+}
+
+inline void holdAndRelease(Qt::Key key, const QString &text, int repeats)
+{
+    holdDown(key, text, repeats);
+    letGo(key, text);
+}
+
+// Presses Tab until the widget has the focus, as a keyboard user gets there.
+inline bool tabTo(const QWidget &widget)
+{
+    const QWidget *target = widget.focusProxy() ? widget.focusProxy() : &widget;
+    for (int i = 0; i < 30 && focused() != target; ++i)
+        pressAndRelease(Qt::Key_Tab);
+    return focused() == target;
 }
 
 // The colour a person sees in a cell: the commonest colour inside the current-cell

@@ -1,44 +1,16 @@
-#include "choice_combo_box.h"
-#include "form1.h"
-#include "gui_driver.h"
+#include "form_window.h"
 #include "map_grid.h"
 #include "unit_catalogue.h"
 #include "world_settings.h"
 
-#include <QGroupBox>
 #include <QHelpEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Window
-{
-    Window() : form(folder.path())
-    {
-        form.show();
-    }
-
-    template<typename W> W *find(const QString &name) const
-    {
-        W *w = form.findChild<W *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    MapGrid &plac() const { return *find<MapGrid>(u"plac"_s); }
-    QComboBox &list(const QString &name) const { return *find<QComboBox>(name); }
-
-    QTemporaryDir folder;
-    Form1 form;
-};
 
 QStringList itemsOf(const QComboBox &list)
 {
@@ -63,25 +35,6 @@ void expectColumnsOf250Twips(const MapGrid &grid)
     QCOMPARE(grid.cellRect(0, 1).left() - grid.cellRect(0, 0).left(), 17); // 250 / 15
 }
 
-// Opens the list's drop-down, scrolls to the item and clicks it, as a person chooses it.
-void chooseWithMouse(QComboBox &list, const QString &item)
-{
-    list.showPopup();
-    QAbstractItemView *popup = list.view();
-    QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
-    const QModelIndex index = list.model()->index(list.findText(item), 0);
-    popup->scrollTo(index);
-    const QRect at = popup->visualRect(index);
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at.center());
-}
-
-void type(QComboBox &list, const QString &text)
-{
-    list.setFocus();
-    list.lineEdit()->selectAll();
-    QTest::keyClicks(&list, text);
-}
-
 } // namespace
 
 class TestForm1Startup : public QObject
@@ -104,8 +57,8 @@ private slots:
 
 void TestForm1Startup::showsTheStartState()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    FormWindow w;
+    QVERIFY(w.exposed());
     const MapGrid &grid = w.plac();
     QCOMPARE(grid.Rows(), 10);
     QCOMPARE(grid.Cols(), 10);
@@ -124,16 +77,16 @@ void TestForm1Startup::showsTheStartState()
     for (QStringView unit : unitCatalogue)
         catalogue << unit.toString();
     QCOMPARE(itemsOf(units), catalogue);
-    QCOMPARE(w.find<QLineEdit>(u"txtUnitCount"_s)->text(), u"0"_s);
-    QCOMPARE(w.find<QLineEdit>(u"txtUnitCount"_s)->maxLength(), 5);
-    QCOMPARE(w.find<QLabel>(u"lblFieldType"_s)->text(), u"Normál"_s);
-    QCOMPARE(w.find<QLabel>(u"lblStatus"_s)->text(), u"Infomace o políčku: "_s);
+    QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"0"_s);
+    QCOMPARE(w.box(u"txtUnitCount"_s).maxLength(), 5);
+    QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
+    QCOMPARE(w.status(), u"Infomace o políčku: "_s);
     QCOMPARE(gui::focused(), grid.focusProxy());
 }
 
 void TestForm1Startup::settingsHaveTheirTextsAndLimits()
 {
-    Window w;
+    FormWindow w;
     for (const WorldSettingSpec &spec : worldSettings) {
         const QString name = spec.control.toString();
         if (auto *box = w.form.findChild<QLineEdit *>(name)) {
@@ -143,13 +96,13 @@ void TestForm1Startup::settingsHaveTheirTextsAndLimits()
             QCOMPARE(w.list(name).currentText(), spec.initialText.toString());
         }
     }
-    QCOMPARE(w.find<QLineEdit>(u"txtName"_s)->text(), u"svet"_s);
-    QCOMPARE(w.find<QLineEdit>(u"txtMax"_s)->maxLength(), 3);
+    QCOMPARE(w.box(u"txtName"_s).text(), u"svet"_s);
+    QCOMPARE(w.box(u"txtMax"_s).maxLength(), 3);
 }
 
 void TestForm1Startup::windowIsFixed()
 {
-    Window w;
+    FormWindow w;
     QCOMPARE(w.form.windowTitle(), u"Orvanta"_s);
     QCOMPARE(w.form.size(), QSize(579, 373));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
@@ -160,7 +113,7 @@ void TestForm1Startup::windowIsFixed()
 
 void TestForm1Startup::controlsStayInsideTheirContainers()
 {
-    Window w;
+    FormWindow w;
     for (QWidget *control : w.form.findChildren<QWidget *>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"_s))
             continue; // the parts that standard controls are made of
@@ -171,8 +124,8 @@ void TestForm1Startup::controlsStayInsideTheirContainers()
 
 void TestForm1Startup::tabOrderFollowsTheTabIndices()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    FormWindow w;
+    QVERIFY(w.exposed());
     QStringList order;
     for (int i = 0; i < 17; ++i) {
         QWidget *focus = gui::focused();
@@ -191,19 +144,19 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
 
 void TestForm1Startup::choosingFromTheListResizes()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    chooseWithMouse(w.list(u"cmbSirka"_s), u"12"_s);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbSirka"_s, u"12"_s);
     QCOMPARE(w.plac().Cols(), 12);
-    chooseWithMouse(w.list(u"cmbVyska"_s), u"3"_s);
+    w.choose(u"cmbVyska"_s, u"3"_s);
     QCOMPARE(w.plac().Rows(), 3);
     expectColumnsOf250Twips(w.plac());
 
-    w.list(u"cmbSirka"_s).setFocus();
+    gui::click(*w.list(u"cmbSirka"_s).lineEdit());
     gui::pressAndRelease(Qt::Key_Down);
     QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"13"_s);
     QCOMPARE(w.plac().Cols(), 13);
-    w.list(u"cmbVyska"_s).setFocus();
+    gui::click(*w.list(u"cmbVyska"_s).lineEdit());
     gui::pressAndRelease(Qt::Key_Up);
     QCOMPARE(w.plac().Rows(), 3); // already the first item
     gui::pressAndRelease(Qt::Key_Down);
@@ -227,35 +180,35 @@ void TestForm1Startup::typedSizesDoNotResize()
 {
     QFETCH(QString, list);
     QFETCH(Qt::Key, confirm);
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    FormWindow w;
+    QVERIFY(w.exposed());
     QComboBox &box = w.list(list);
     for (const QString &typed : {u"12"_s, u"99"_s, u"4"_s}) {
-        type(box, typed);
+        w.typeInto(list, typed);
         gui::pressAndRelease(confirm);
         QCOMPARE(w.plac().Rows(), 10);
         QCOMPARE(w.plac().Cols(), 10);
         QCOMPARE(itemsOf(box), mapSides());
         QCOMPARE(box.currentText(), typed);
     }
-    chooseWithMouse(box, u"12"_s);
+    w.choose(list, u"12"_s);
     QCOMPARE(list == u"cmbSirka"_s ? w.plac().Cols() : w.plac().Rows(), 12);
 }
 
 void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    FormWindow w;
+    QVERIFY(w.exposed());
     MapGrid &grid = w.plac();
     for (int c = 0; c < 10; ++c) {
         gui::clickCell(grid, 0, c);
         grid.setText(u"%1;;"_s.arg(c % 4));
     }
-    chooseWithMouse(w.list(u"cmbSirka"_s), u"10"_s);
+    w.choose(u"cmbSirka"_s, u"10"_s);
     for (int c = 0; c < 10; ++c)
         QCOMPARE(grid.TextMatrix(0, c), u"%1;;"_s.arg(c % 4));
-    chooseWithMouse(w.list(u"cmbSirka"_s), u"3"_s);
-    chooseWithMouse(w.list(u"cmbSirka"_s), u"10"_s);
+    w.choose(u"cmbSirka"_s, u"3"_s);
+    w.choose(u"cmbSirka"_s, u"10"_s);
     for (int c = 0; c < 10; ++c)
         QCOMPARE(grid.TextMatrix(0, c), c < 3 ? u"%1;;"_s.arg(c) : QString());
     expectColumnsOf250Twips(grid);
@@ -263,10 +216,10 @@ void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()
 
 void TestForm1Startup::largestMapFitsWithoutScrollBars()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    chooseWithMouse(w.list(u"cmbSirka"_s), u"15"_s);
-    chooseWithMouse(w.list(u"cmbVyska"_s), u"15"_s);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbSirka"_s, u"15"_s);
+    w.choose(u"cmbVyska"_s, u"15"_s);
     const MapGrid &grid = w.plac();
     QCOMPARE(grid.Rows(), 15);
     QCOMPARE(grid.Cols(), 15);
@@ -277,8 +230,8 @@ void TestForm1Startup::largestMapFitsWithoutScrollBars()
 
 void TestForm1Startup::gridShowsItsToolTip()
 {
-    Window w;
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    FormWindow w;
+    QVERIFY(w.exposed());
     const MapGrid &grid = w.plac();
     const QPoint at = gui::cellCentre(grid, 3, 3);
     QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));

@@ -22,6 +22,15 @@ QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)
     return box;
 }
 
+// Labels show user texts too (the status line shows a cell's text), so they never
+// interpret a text as markup.
+QLabel *createLabel(const ControlLayout &layout, QWidget *container)
+{
+    auto *label = new QLabel(layout.text.toString(), container);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel *createImage(QWidget *container)
 {
     auto *image = new QLabel(container);
@@ -36,7 +45,7 @@ QWidget *createWidget(const ControlLayout &layout, QWidget *container)
     case ControlKind::Frame:
         return new QGroupBox(layout.text.toString(), container);
     case ControlKind::Label:
-        return new QLabel(layout.text.toString(), container);
+        return createLabel(layout, container);
     case ControlKind::TextBox:
         return createTextBox(layout, container);
     case ControlKind::ComboBox:

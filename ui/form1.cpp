@@ -122,6 +122,15 @@ void Form1::connectHandlers()
 {
     connect(cmbSirka, &ChoiceComboBox::itemChosen, this, &Form1::cmbSirka_Click);
     connect(cmbVyska, &ChoiceComboBox::itemChosen, this, &Form1::cmbVyska_Click);
+    for (int i = 0; i < int(imgField.size()); ++i) {
+        connect(imgField[i], &PalettePicture::Click, this, [this, i] { imgField_Click(i); });
+        connect(imgField[i], &PalettePicture::MouseDown, this, [this, i] { imgField_MouseDown(i); });
+        connect(imgField[i], &PalettePicture::MouseUp, this, [this, i] { imgField_MouseUp(i); });
+    }
+    connect(plac, &MapGrid::Click, this, &Form1::plac_Click);
+    connect(plac, &MapGrid::KeyUp, this, &Form1::plac_KeyUp);
+    connect(plac, &MapGrid::DblClick, this, &Form1::plac_DblClick);
+    connect(plac, &MapGrid::SelChange, this, &Form1::plac_SelChange);
 }
 
 void Form1::Form_Load()

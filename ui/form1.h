@@ -29,10 +29,26 @@ private:
     void connectHandlers();
     template<typename Control> Control *control(QStringView name) const;
 
+    // Start-up and the map's size (form1.cpp).
     void Form_Load();
     void ResizeColumns();
     void cmbSirka_Click();
     void cmbVyska_Click();
+
+    // The field-type palette (palette.cpp).
+    void imgField_Click(int index);
+    void imgField_MouseDown(int index);
+    void imgField_MouseUp(int index);
+
+    // Painting and clearing map fields (painting.cpp).
+    void PaintCurrentCell();
+    void plac_Click();
+    void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
+    void plac_DblClick();
+
+    // The status line under the map (cell_status.cpp).
+    void UpdateCellStatus();
+    void plac_SelChange();
 
     QString m_saveFolder;
 

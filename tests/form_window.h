@@ -1,0 +1,66 @@
+#pragma once
+
+// The editor's window on screen, saving into a temporary folder of its own, with its
+// controls found by name as a person finds them by their place.
+
+#include "form1.h"
+#include "gui_driver.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+struct FormWindow
+{
+    FormWindow() : form(folder.path()) { form.show(); }
+
+    [[nodiscard]] bool exposed() { return QTest::qWaitForWindowExposed(&form); }
+
+    template<typename W> W &find(const QString &name) const
+    {
+        W *widget = form.findChild<W *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return *widget;
+    }
+    MapGrid &plac() const { return find<MapGrid>(QStringLiteral("plac")); }
+    QComboBox &list(const QString &name) const { return find<QComboBox>(name); }
+    QLineEdit &box(const QString &name) const { return find<QLineEdit>(name); }
+    QString caption(const QString &label) const { return find<QLabel>(label).text(); }
+    QString status() const { return caption(QStringLiteral("lblStatus")); }
+    QWidget &picture(int index) const { return find<QWidget>(QStringLiteral("imgField%1").arg(index)); }
+    void selectFieldType(int index) const { gui::click(picture(index)); }
+
+    // Clicks into a text box or a list's text field, selects what it holds and types
+    // over it.
+    void typeInto(const QString &name, const QString &text) const
+    {
+        QWidget &target = find<QWidget>(name);
+        auto *list = qobject_cast<QComboBox *>(&target);
+        QLineEdit &field = list ? *list->lineEdit() : *qobject_cast<QLineEdit *>(&target);
+        gui::click(field);
+        field.selectAll();
+        if (text.isEmpty())
+            gui::pressAndRelease(Qt::Key_Delete);
+        else
+            gui::typeText(text);
+    }
+
+    // Opens the list's drop-down, scrolls to the item and clicks it.
+    void choose(const QString &name, const QString &item) const
+    {
+        QComboBox &box = list(name);
+        box.showPopup();
+        QAbstractItemView *popup = box.view();
+        QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+        const QModelIndex index = box.model()->index(box.findText(item), 0);
+        popup->scrollTo(index);
+        gui::click(*popup->viewport(), popup->visualRect(index).center());
+        QCOMPARE(box.currentText(), item);
+    }
+
+    QTemporaryDir folder;
+    Form1 form;
+};

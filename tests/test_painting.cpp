@@ -1,0 +1,224 @@
+#include "field_types.h"
+#include "form_window.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor colourOf(int fieldType)
+{
+    const FieldType &type = fieldTypes[fieldType];
+    return QColor(type.red, type.green, type.blue);
+}
+
+const QColor white(255, 255, 255);
+
+} // namespace
+
+class TestPainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countDecidesTheUnits_data();
+    void countDecidesTheUnits();
+    void fieldTypesPaintTheirColours_data();
+    void fieldTypesPaintTheirColours();
+    void firstClickPaintsNormalGround();
+    void emptyUnitNameKeepsTheCount();
+    void typedUnitNameGoesInAsTyped();
+    void repaintingReplacesTheWholeField();
+    void doubleClickPaintsThenClears();
+    void clearingAnEmptyFieldMakesItWhite();
+    void keysPaintTheCurrentField_data();
+    void keysPaintTheCurrentField();
+    void heldSpacePaintsWhenReleased();
+};
+
+void TestPainting::countDecidesTheUnits_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("start value") << u"0"_s << u"0;;"_s;
+    QTest::newRow("nothing") << u""_s << u"0;;"_s;
+    QTest::newRow("5") << u"5"_s << u"0;Beruška;5"_s;
+    QTest::newRow("-3") << u"-3"_s << u"0;;"_s;
+    QTest::newRow("abc") << u"abc"_s << u"0;;"_s;
+    QTest::newRow("3abc") << u"3abc"_s << u"0;Beruška;3abc"_s;
+    QTest::newRow("space, 5") << u" 5"_s << u"0;Beruška; 5"_s;
+    QTest::newRow("1 2") << u"1 2"_s << u"0;Beruška;1 2"_s;
+    QTest::newRow("0.5") << u"0.5"_s << u"0;Beruška;0.5"_s;
+    QTest::newRow("1,5") << u"1,5"_s << u"0;Beruška;1,5"_s;
+    QTest::newRow("0,5") << u"0,5"_s << u"0;;"_s;
+    QTest::newRow("&H1F") << u"&H1F"_s << u"0;Beruška;&H1F"_s;
+    QTest::newRow("5;1") << u"5;1"_s << u"0;Beruška;5;1"_s;
+    QTest::newRow("9E999") << u"9E999"_s << u"0;Beruška;9E999"_s;
+    QTest::newRow("over five characters") << u"1234567"_s << u"0;Beruška;12345"_s;
+}
+
+void TestPainting::countDecidesTheUnits()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, expected);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbUnits"_s, u"Beruška"_s);
+    w.typeInto(u"txtUnitCount"_s, count);
+    gui::clickCell(w.plac(), 2, 5);
+    QCOMPARE(w.plac().TextMatrix(2, 5), expected);
+    QCOMPARE(w.status(), u"2×5  "_s + expected);
+    QCOMPARE(gui::cellColour(w.plac(), 2, 5), colourOf(0));
+}
+
+void TestPainting::fieldTypesPaintTheirColours_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Normál") << 0 << u"0;Komár;5"_s;
+    QTest::newRow("Bažina") << 1 << u"1;Komár;5"_s;
+    QTest::newRow("Skála") << 2 << u"2;Komár;5"_s;
+    QTest::newRow("Nedobytné carries no units") << 3 << u"3;;"_s;
+}
+
+void TestPainting::fieldTypesPaintTheirColours()
+{
+    QFETCH(int, type);
+    QFETCH(QString, expected);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(type);
+    w.choose(u"cmbUnits"_s, u"Komár"_s);
+    w.typeInto(u"txtUnitCount"_s, u"5"_s);
+    gui::clickCell(w.plac(), 7, 1);
+    QCOMPARE(w.plac().TextMatrix(7, 1), expected);
+    QCOMPARE(gui::cellColour(w.plac(), 7, 1), colourOf(type));
+}
+
+void TestPainting::firstClickPaintsNormalGround()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 0, 0);
+    QCOMPARE(w.plac().TextMatrix(0, 0), u"0;;"_s);
+    QCOMPARE(gui::cellColour(w.plac(), 0, 0), colourOf(0));
+    QCOMPARE(w.status(), u"0×0  0;;"_s);
+}
+
+void TestPainting::emptyUnitNameKeepsTheCount()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(1);
+    w.typeInto(u"txtUnitCount"_s, u"5"_s);
+    gui::clickCell(w.plac(), 4, 4);
+    QCOMPARE(w.plac().TextMatrix(4, 4), u"1;;5"_s);
+}
+
+void TestPainting::typedUnitNameGoesInAsTyped()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(u"cmbUnits"_s, u" Mravenec;x"_s);
+    w.typeInto(u"txtUnitCount"_s, u"2"_s);
+    gui::clickCell(w.plac(), 1, 2);
+    QCOMPARE(w.plac().TextMatrix(1, 2), u"0; Mravenec;x;2"_s);
+}
+
+void TestPainting::repaintingReplacesTheWholeField()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbUnits"_s, u"Beruška"_s);
+    w.typeInto(u"txtUnitCount"_s, u"5"_s);
+    gui::clickCell(w.plac(), 3, 3);
+    QCOMPARE(w.plac().TextMatrix(3, 3), u"0;Beruška;5"_s);
+    gui::clickCell(w.plac(), 3, 3);
+    QCOMPARE(w.plac().TextMatrix(3, 3), u"0;Beruška;5"_s);
+    w.selectFieldType(2);
+    w.typeInto(u"txtUnitCount"_s, u"0"_s);
+    gui::clickCell(w.plac(), 3, 3);
+    QCOMPARE(w.plac().TextMatrix(3, 3), u"2;;"_s);
+    QCOMPARE(gui::cellColour(w.plac(), 3, 3), colourOf(2));
+}
+
+void TestPainting::doubleClickPaintsThenClears()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    gui::doubleClickCell(w.plac(), 6, 2);
+    QCOMPARE(w.plac().TextMatrix(6, 2), QString());
+    QCOMPARE(gui::cellColour(w.plac(), 6, 2), white);
+    QCOMPARE(w.status(), u"6×2  2;;"_s); // the click painted it; the clearing leaves the line
+}
+
+void TestPainting::clearingAnEmptyFieldMakesItWhite()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QColor untouched = gui::cellColour(w.plac(), 5, 5);
+    for (int i = 0; i < 2; ++i) {
+        gui::doubleClickCell(w.plac(), 5, 5);
+        QCOMPARE(w.plac().TextMatrix(5, 5), QString());
+        QCOMPARE(gui::cellColour(w.plac(), 5, 5), white);
+    }
+    QCOMPARE(gui::cellColour(w.plac(), 5, 6), untouched);
+}
+
+void TestPainting::keysPaintTheCurrentField_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("status"); // the field was at 0×0 and the count is 7
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Enter") << Qt::Key_Return << none << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("Space") << Qt::Key_Space << none << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("Shift+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("arrow moves only") << Qt::Key_Right << none << u"0×1  "_s;
+    QTest::newRow("letter refreshes only") << Qt::Key_B << none << u"0×0  "_s;
+}
+
+void TestPainting::keysPaintTheCurrentField()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, status);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(1);
+    w.choose(u"cmbUnits"_s, u"Šváb"_s);
+    w.typeInto(u"txtUnitCount"_s, u"7"_s);
+    QVERIFY(gui::tabTo(w.plac()));
+    gui::pressAndRelease(key, modifiers);
+    QCOMPARE(w.status(), status);
+    const bool painted = status.endsWith(u"7"_s);
+    QCOMPARE(w.plac().TextMatrix(0, 0), painted ? u"1;Šváb;7"_s : QString());
+    for (int c = 1; c < 10; ++c)
+        QCOMPARE(w.plac().TextMatrix(0, c), QString());
+}
+
+void TestPainting::heldSpacePaintsWhenReleased()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 1, 1);
+    gui::pressAndRelease(Qt::Key_Down);
+    gui::holdDown(Qt::Key_Space, u" "_s, 5);
+    QCOMPARE(w.plac().TextMatrix(2, 1), QString());
+    gui::letGo(Qt::Key_Space, u" "_s);
+    QCOMPARE(w.plac().TextMatrix(2, 1), u"0;;"_s);
+    QCOMPARE(w.status(), u"2×1  0;;"_s);
+}
+
+QTEST_MAIN(TestPainting)
+#include "test_painting.moc"

@@ -1,0 +1,21 @@
+#include "form1.h"
+
+#include "palette_picture.h"
+
+#include <QLabel>
+
+void Form1::imgField_Click(int index)
+{
+    lblFieldType->setText(imgField[index]->toolTip());
+    selectedFieldType = std::uint8_t(index);
+}
+
+void Form1::imgField_MouseDown(int index)
+{
+    imgField[index]->setBorderStyle(1);
+}
+
+void Form1::imgField_MouseUp(int index)
+{
+    imgField[index]->setBorderStyle(0);
+}
