@@ -78,9 +78,11 @@ inline void pressAndRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(windowOf(*focused()), key, modifiers);
 }
 
+// Types each character as a key that produces it, Czech letters included.
 inline void typeText(const QString &text)
 {
-    QTest::keyClicks(focused(), text);
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c), {});
 }
 
 // A key held down: the system repeats press and release pairs, marked as repeats.

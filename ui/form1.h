@@ -50,6 +50,11 @@ private:
     void UpdateCellStatus();
     void plac_SelChange();
 
+    // Saving the world (save_command.cpp).
+    void cmdSave_Click();
+    [[nodiscard]] QString settingText(QStringView control) const;
+    void reportSaveFailure(const QString &error);
+
     QString m_saveFolder;
 
     MapGrid *plac = nullptr;

@@ -1,0 +1,93 @@
+#include "world_save.h"
+
+#include "windows1250.h"
+#include "world_file_name.h"
+#include "world_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString notSaved(const QString &reason)
+{
+    return u"Svět nebyl uložen: "_s + reason;
+}
+
+QString sizeMismatch(const WorldSnapshot &world)
+{
+    const QString &width = world.setting(WorldSetting::Width);
+    const QString &height = world.setting(WorldSetting::Height);
+    if (width != QString::number(world.cols)) {
+        return notSaved(u"šířka „%1“ neodpovídá mapě, která je široká %2. "
+                        u"Vyberte šířku ze seznamu."_s.arg(width, QString::number(world.cols)));
+    }
+    if (height != QString::number(world.rows)) {
+        return notSaved(u"výška „%1“ neodpovídá mapě, která je vysoká %2. "
+                        u"Vyberte výšku ze seznamu."_s.arg(height, QString::number(world.rows)));
+    }
+    return {};
+}
+
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo file(path);
+    // The owner's write bit, since a superuser may write to any file.
+    return file.exists() && (!file.isWritable() || !file.permissions().testFlag(QFile::WriteOwner));
+}
+
+// A short write is retried for the rest, so that a full disk ends in a failed write
+// that tells its reason.
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+QString writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (isReadOnly(path))
+        return notSaved(u"soubor „%1“ je jen pro čtení."_s.arg(shown));
+    QSaveFile file(path);
+    // Unbuffered, because a buffered QSaveFile may commit a truncated file when its
+    // last write falls short without an error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return notSaved(u"soubor „%1“ nelze vytvořit: %2"_s.arg(shown, file.errorString()));
+    if (!writeAll(file, bytes) || !file.commit())
+        return notSaved(u"soubor „%1“ nelze zapsat: %2"_s.arg(shown, file.errorString()));
+    return {};
+}
+
+} // namespace
+
+SaveOutcome saveWorld(const WorldSnapshot &world, const QString &folder)
+{
+    const QString &name = world.setting(WorldSetting::Name);
+    SaveOutcome outcome{QDir::toNativeSeparators(worldFilePath(folder, name)), {}};
+    if (outcome.error = sizeMismatch(world); !outcome.saved())
+        return outcome;
+    if (!isStorableWorldName(name)) {
+        outcome.error = notSaved(
+            u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
+            u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení Windows "
+            u"(CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
+        return outcome;
+    }
+    const std::optional<QString> text = BuildWorldText(world);
+    if (!text) {
+        outcome.error = notSaved(u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(
+            world.setting(WorldSetting::Width)));
+        return outcome;
+    }
+    outcome.error = writeAtomically(worldFilePath(folder, name), toWindows1250(*text + u"\r\n"_s));
+    return outcome;
+}

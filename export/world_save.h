@@ -1,0 +1,20 @@
+#pragma once
+
+#include "world_snapshot.h"
+
+#include <QString>
+
+struct SaveOutcome
+{
+    QString path;  // the world file's path, in the platform's notation
+    QString error; // empty when the file was written; otherwise says in Czech what failed
+
+    [[nodiscard]] bool saved() const { return error.isEmpty(); }
+};
+
+// Writes the world file into folder, named after the world, in Windows-1250 with a
+// final line end. The file is replaced only when every byte is written; an existing
+// file that is read-only is left alone. Refuses, writing nothing, a name that cannot
+// be the file's name (isStorableWorldName) and a width or height text that is not the
+// map's own column or row count.
+[[nodiscard]] SaveOutcome saveWorld(const WorldSnapshot &world, const QString &folder);

@@ -1,0 +1,109 @@
+#include "world_text.h"
+
+#include "cell_text.h"
+#include "number_reading.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QStringView lineEnd = u"\r\n";
+constexpr QChar replacement = QChar::ReplacementCharacter;
+
+bool isXmlControlCharacter(char16_t c)
+{
+    return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+void appendEscaped(QString &text, QStringView raw)
+{
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == u'&') {
+            text += u"&amp;";
+        } else if (c == u'<') {
+            text += u"&lt;";
+        } else if (c == u'>') {
+            text += u"&gt;";
+        } else if (c.isHighSurrogate() && i + 1 < raw.size() && raw[i + 1].isLowSurrogate()) {
+            text += c;
+            text += raw[++i];
+        } else if (c.isSurrogate() || isXmlControlCharacter(c.unicode()) || c.unicode() >= 0xFFFE) {
+            text += replacement;
+        } else {
+            text += c;
+        }
+    }
+}
+
+void appendElement(QString &text, QStringView name, QStringView content)
+{
+    text += u'<';
+    text += name;
+    text += u'>';
+    appendEscaped(text, content);
+    text += u"</";
+    text += name;
+    text += u'>';
+}
+
+void appendLine(QString &text, QStringView line)
+{
+    text += line;
+    text += lineEnd;
+}
+
+void appendFieldRecord(QString &text, int id, const CellParts &parts)
+{
+    text += u"<fld><id>";
+    text += QString::number(id);
+    text += u"</id>";
+    appendElement(text, u"t", parts.type);
+    appendElement(text, u"u", parts.unit);
+    appendElement(text, u"c", parts.count);
+    appendLine(text, u"</fld>");
+}
+
+qsizetype expectedLength(const WorldSnapshot &world)
+{
+    constexpr qsizetype perRecord = 64;
+    qsizetype length = 400;
+    for (const QString &setting : world.settings)
+        length += setting.size();
+    return length + qsizetype(world.rows) * world.cols * perRecord;
+}
+
+} // namespace
+
+std::optional<std::uint8_t> widthFactor(QStringView widthText)
+{
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(readLeadingNumber(widthText));
+    if (!(rounded >= 0 && rounded <= 255))
+        return std::nullopt;
+    return std::uint8_t(rounded);
+}
+
+std::optional<QString> BuildWorldText(const WorldSnapshot &world)
+{
+    const std::optional<std::uint8_t> factor = widthFactor(world.setting(WorldSetting::Width));
+    if (!factor)
+        return std::nullopt;
+
+    QString text;
+    text.reserve(expectedLength(world));
+    appendLine(text, u"<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>");
+    appendLine(text, u"<world>");
+    for (std::size_t i = 0; i < worldSettings.size(); ++i) {
+        appendElement(text, worldSettings[i].element, world.settings[i]);
+        text += lineEnd;
+    }
+    appendLine(text, u"<class>0</class>");
+    for (int row = 0; row < world.rows; ++row) {
+        for (int col = 0; col < world.cols; ++col)
+            appendFieldRecord(text, *factor * row + col, splitCellText(world.cell(row, col)));
+        text += lineEnd;
+    }
+    text += u"</world>";
+    return text;
+}

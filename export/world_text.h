@@ -1,0 +1,19 @@
+#pragma once
+
+#include "world_snapshot.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// The number that a field record's id multiplies the row by: the width text's leading
+// number rounded half to even. Fails outside 0..255.
+[[nodiscard]] std::optional<std::uint8_t> widthFactor(QStringView widthText);
+
+// The world file's text, from its XML declaration to "</world>" without a line end.
+// Texts are escaped for XML ("&", "<" and ">"); characters that XML cannot carry at
+// all (control characters other than tab, line feed and carriage return, lone
+// surrogates, U+FFFE and U+FFFF) become U+FFFD. Fails when the width factor fails.
+[[nodiscard]] std::optional<QString> BuildWorldText(const WorldSnapshot &world);

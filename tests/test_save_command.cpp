@@ -1,0 +1,226 @@
+#include "form_window.h"
+#include "world_file_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Everything a person sees of the window that a save must leave as it was.
+struct WindowState
+{
+    explicit WindowState(const FormWindow &w)
+    {
+        const MapGrid &grid = w.plac();
+        currentCell = {grid.Row(), grid.Col()};
+        status = w.status();
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c) {
+                cells << grid.TextMatrix(r, c);
+                colours << gui::cellColour(grid, r, c).rgb();
+            }
+        }
+        for (const QLineEdit *box : w.form.findChildren<QLineEdit *>())
+            texts << box->text();
+    }
+    bool operator==(const WindowState &) const = default;
+
+    std::pair<int, int> currentCell;
+    QString status;
+    QStringList cells;
+    QList<QRgb> colours;
+    QStringList texts;
+};
+
+QString saveAndReadTheMessage(FormWindow &w)
+{
+    gui::click(w.find<QPushButton>(u"cmdSave"_s));
+    auto *box = w.form.findChild<QMessageBox *>();
+    if (!box)
+        return {};
+    const QString message = box->text();
+    if (!QTest::qWaitForWindowExposed(box))
+        return u"not shown"_s;
+    gui::click(*box->button(QMessageBox::Ok));
+    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
+        return u"not closed"_s;
+    return message;
+}
+
+} // namespace
+
+class TestSaveCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveRightAfterStartUp();
+    void savesWhatWasPainted();
+    void savingTwiceGivesTheSameBytes();
+    void emptyNameWritesDotXml();
+    void secondNameWritesASecondFile();
+    void refusedNameChangesNothing_data();
+    void refusedNameChangesNothing();
+    void typedSizeIsRefused();
+    void readOnlyFileIsKept();
+};
+
+void TestSaveCommand::saveRightAfterStartUp()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"svet.xml"_s}));
+    const QByteArray bytes = contentOf(w.folder.filePath(u"svet.xml"_s));
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n<world>\r\n"
+                             "<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n"
+                             "<speed>3</speed>\r\n<limit>4</limit>\r\n"
+                             "<description></description>\r\n<author></author>\r\n"
+                             "<min>0</min>\r\n<max>100</max>\r\n<class>0</class>\r\n"));
+    QVERIFY(bytes.endsWith("</fld>\r\n\r\n</world>\r\n"));
+    const ReadWorld world = readWorldFile(bytes);
+    QCOMPARE(world.error, QString());
+    QCOMPARE(world.records.size(), 100);
+    for (int id = 0; id < 100; ++id) {
+        QCOMPARE(world.ids[id], QString::number(id));
+        QCOMPARE(world.records[id].type, QString());
+    }
+}
+
+void TestSaveCommand::savesWhatWasPainted()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    w.choose(u"cmbUnits"_s, u"Beruška"_s);
+    w.typeInto(u"txtUnitCount"_s, u"3"_s);
+    gui::clickCell(w.plac(), 2, 5);
+    w.typeInto(u"txtAutor"_s, u"Eva & Petr <3"_s);
+    w.typeInto(u"txtPopis"_s, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
+    const WindowState before(w);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QVERIFY(WindowState(w) == before);
+    const QByteArray bytes = contentOf(w.folder.filePath(u"svet.xml"_s));
+    QVERIFY(bytes.contains("\r\n<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
+    QVERIFY(bytes.contains("\r\n<author>Eva &amp; Petr &lt;3</author>\r\n"));
+    QVERIFY(bytes.contains("\r\n<description>\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl "
+                           "\xEF\xE1\x62\x65lsk\xE9 \xF3\x64y</description>\r\n"));
+}
+
+void TestSaveCommand::savingTwiceGivesTheSameBytes()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 0, 0);
+    const QString path = w.folder.filePath(u"svet.xml"_s);
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("an older world");
+    }
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    const QByteArray first = contentOf(path);
+    QVERIFY(first.contains("<fld><id>0</id><t>0</t><u></u><c></c></fld>"));
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(contentOf(path), first);
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"svet.xml"_s}));
+}
+
+void TestSaveCommand::emptyNameWritesDotXml()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(u"txtName"_s, u""_s);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u".xml"_s}));
+    QVERIFY(contentOf(w.folder.filePath(u".xml"_s)).contains("\r\n<name></name>\r\n"));
+}
+
+void TestSaveCommand::secondNameWritesASecondFile()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    const QByteArray first = contentOf(w.folder.filePath(u"svet.xml"_s));
+    w.typeInto(u"txtName"_s, u"Jarní louka"_s);
+    gui::clickCell(w.plac(), 1, 1);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s, u"svet.xml"_s}));
+    QCOMPARE(contentOf(w.folder.filePath(u"svet.xml"_s)), first);
+    QVERIFY(contentOf(w.folder.filePath(u"Jarní louka.xml"_s)).contains("<name>Jarn\xED louka</name>"));
+}
+
+void TestSaveCommand::refusedNameChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << u"../svet"_s;
+    QTest::newRow("backslash") << u"a\\b"_s;
+    QTest::newRow("device") << u"con"_s;
+    QTest::newRow("question mark") << u"svet?"_s;
+}
+
+void TestSaveCommand::refusedNameChangesNothing()
+{
+    QFETCH(QString, name);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 4, 4);
+    w.typeInto(u"txtName"_s, name);
+    const WindowState before(w);
+    const QString message = saveAndReadTheMessage(w);
+    QVERIFY2(message.contains(u"„%1“"_s.arg(name)), qPrintable(message));
+    QVERIFY(WindowState(w) == before);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    QVERIFY(!QFile::exists(QDir(w.folder.path()).absoluteFilePath(u"../svet.xml"_s)));
+}
+
+void TestSaveCommand::typedSizeIsRefused()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(u"cmbSirka"_s, u"12"_s);
+    const WindowState before(w);
+    QVERIFY(saveAndReadTheMessage(w).contains(u"„12“"_s));
+    QVERIFY(WindowState(w) == before);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    w.choose(u"cmbSirka"_s, u"12"_s);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s)).contains("<width>12</width>"));
+}
+
+void TestSaveCommand::readOnlyFileIsKept()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QString path = w.folder.filePath(u"svet.xml"_s);
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("kept");
+    }
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    gui::clickCell(w.plac(), 8, 8);
+    const WindowState before(w);
+    QVERIFY(saveAndReadTheMessage(w).contains(QDir::toNativeSeparators(path)));
+    QVERIFY(WindowState(w) == before);
+    QCOMPARE(contentOf(path), QByteArray("kept"));
+}
+
+QTEST_MAIN(TestSaveCommand)
+#include "test_save_command.moc"

@@ -1,0 +1,113 @@
+#include "windows1250.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <iconv.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An independent converter of the machine: the C library's on Unix, Qt's elsewhere.
+// Returns no bytes for a character the code page cannot represent.
+class ReferenceEncoder
+{
+public:
+#ifdef Q_OS_UNIX
+    ReferenceEncoder() : m_iconv(iconv_open("WINDOWS-1250", "UTF-16LE")) {}
+    ~ReferenceEncoder() { iconv_close(m_iconv); }
+    bool isValid() const { return m_iconv != iconv_t(-1); }
+
+    QByteArray encode(char16_t c)
+    {
+        char in[2] = {char(c & 0xFF), char(c >> 8)};
+        char out[8];
+        char *inPtr = in;
+        char *outPtr = out;
+        size_t inLeft = sizeof in;
+        size_t outLeft = sizeof out;
+        iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(m_iconv, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1))
+            return {};
+        return QByteArray(out, outPtr - out);
+    }
+
+private:
+    iconv_t m_iconv;
+#else
+    bool isValid() const { return m_encoder.isValid(); }
+
+    QByteArray encode(char16_t c)
+    {
+        QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
+        const QByteArray bytes = encoder.encode(QStringView(&c, 1));
+        return encoder.hasError() ? QByteArray() : bytes;
+    }
+
+private:
+    QStringEncoder m_encoder{"windows-1250"};
+#endif
+};
+
+} // namespace
+
+class TestWindows1250 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodesCzech_data();
+    void encodesCzech();
+    void agreesWithTheSystemOverTheWholePlane();
+};
+
+void TestWindows1250::encodesCzech_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Beruška") << u"Beruška"_s << QByteArray("\x42\x65\x72\x75\x9A\x6B\x61");
+    QTest::newRow("Šváb") << u"Šváb"_s << QByteArray("\x8A\x76\xE1\x62");
+    QTest::newRow("ďŤňŮ") << u"ďŤňŮ"_s << QByteArray("\xEF\x8D\xF2\xD9");
+    QTest::newRow("euro and dashes") << u"€–—„“"_s << QByteArray("\x80\x96\x97\x84\x93");
+    QTest::newRow("outside the code page") << u"a中b"_s << QByteArray("a&#20013;b");
+    QTest::newRow("Latin-1 not in it") << u"ñ"_s << QByteArray("&#241;");
+    QTest::newRow("beyond the plane") << u"🐞"_s << QByteArray("&#128030;");
+    QTest::newRow("lone surrogate") << QString(QChar(0xDC00)) << QByteArray("&#65533;");
+    QTest::newRow("line end") << u"\r\n"_s << QByteArray("\r\n");
+}
+
+void TestWindows1250::encodesCzech()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toWindows1250(text), bytes);
+}
+
+void TestWindows1250::agreesWithTheSystemOverTheWholePlane()
+{
+    ReferenceEncoder reference;
+    if (!reference.isValid())
+        QSKIP("this system has no Windows-1250 converter");
+    int mapped = 0;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const char16_t ch = char16_t(c);
+        const QByteArray expected = reference.encode(ch);
+        const QByteArray ours = toWindows1250(QStringView(&ch, 1));
+        if (expected.isEmpty()) {
+            QCOMPARE(ours, "&#" + QByteArray::number(uint(c)) + ';');
+        } else {
+            QCOMPARE(ours, expected);
+            ++mapped;
+        }
+    }
+    QCOMPARE(mapped, 256 - 5);
+}
+
+QTEST_GUILESS_MAIN(TestWindows1250)
+#include "test_windows1250.moc"

@@ -1,0 +1,42 @@
+#include "form1.h"
+
+#include "map_grid.h"
+#include "world_save.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+void Form1::cmdSave_Click()
+{
+    WorldSnapshot world;
+    for (std::size_t i = 0; i < worldSettings.size(); ++i)
+        world.settings[i] = settingText(worldSettings[i].control);
+    world.rows = plac->Rows();
+    world.cols = plac->Cols();
+    world.cells.reserve(world.rows * world.cols);
+    for (int row = 0; row < world.rows; ++row) {
+        for (int col = 0; col < world.cols; ++col)
+            world.cells << plac->TextMatrix(row, col);
+    }
+    const SaveOutcome outcome = saveWorld(world, m_saveFolder);
+    if (!outcome.saved())
+        reportSaveFailure(outcome.error);
+}
+
+QString Form1::settingText(QStringView control) const
+{
+    if (const auto *box = findChild<QLineEdit *>(control.toString()))
+        return box->text();
+    return findChild<QComboBox *>(control.toString())->currentText();
+}
+
+void Form1::reportSaveFailure(const QString &error)
+{
+    // Window-modal and not waited for, so the editor stays as it was behind it.
+    auto *box = new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, error, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
