@@ -74,10 +74,12 @@ QByteArray toWindows1250(QStringView text)
         const char16_t c = text[i].unicode();
         if (const int byte = byteFor(c); byte >= 0) {
             bytes += char(byte);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                   text[i + 1].isLowSurrogate()) {
             appendReference(bytes, QChar::surrogateToUcs4(c, text[++i].unicode()));
         } else {
-            appendReference(bytes, QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
+            appendReference(bytes,
+                            QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
         }
     }
     return bytes;

@@ -76,16 +76,16 @@ SaveOutcome saveWorld(const WorldSnapshot &world, const QString &folder)
     if (outcome.error = sizeMismatch(world); !outcome.saved())
         return outcome;
     if (!isStorableWorldName(name)) {
-        outcome.error = notSaved(
-            u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
-            u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení Windows "
-            u"(CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
+        outcome.error =
+            notSaved(u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
+                     u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení Windows "
+                     u"(CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
         return outcome;
     }
     const std::optional<QString> text = BuildWorldText(world);
     if (!text) {
-        outcome.error = notSaved(u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(
-            world.setting(WorldSetting::Width)));
+        outcome.error = notSaved(
+            u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width)));
         return outcome;
     }
     outcome.error = writeAtomically(worldFilePath(folder, name), toWindows1250(*text + u"\r\n"_s));

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 QString paintedCellText(int fieldType, const QString &unitName, const QString &countText)
 {
     const QString typeDigit = QString::number(fieldType);
-    const bool carriesUnits =
-        readLeadingNumber(countText) > 0 && fieldType != impassableFieldType;
+    const bool carriesUnits = readLeadingNumber(countText) > 0 && fieldType != impassableFieldType;
     if (!carriesUnits)
         return typeDigit + u";;"_s;
     return typeDigit + u';' + unitName + u';' + countText;

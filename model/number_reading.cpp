@@ -13,7 +13,10 @@ class BlankSkippingCursor
 public:
     explicit BlankSkippingCursor(QStringView text) : m_text(text) { skipBlanks(); }
 
-    [[nodiscard]] char16_t peek() const { return m_pos < m_text.size() ? m_text[m_pos].unicode() : 0; }
+    [[nodiscard]] char16_t peek() const
+    {
+        return m_pos < m_text.size() ? m_text[m_pos].unicode() : 0;
+    }
     void advance()
     {
         ++m_pos;
@@ -72,9 +75,9 @@ double readPrefixedNumber(BlankSkippingCursor &cursor)
 // knows no locale.
 struct DecimalText
 {
-    std::string mantissa;  // digits and at most one '.', without sign
+    std::string mantissa; // digits and at most one '.', without sign
     bool negative = false;
-    long long exponent = 0; // saturates far beyond any double's range
+    long long exponent = 0;      // saturates far beyond any double's range
     long long integerDigits = 0; // significant digits before the point
     long long leadingFractionZeros = 0;
     bool hasDigits = false;
@@ -130,9 +133,9 @@ double convert(const DecimalText &number)
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        const long long magnitude = number.exponent + (number.integerDigits > 0
-                                                           ? number.integerDigits
-                                                           : -number.leadingFractionZeros);
+        const long long magnitude =
+            number.exponent +
+            (number.integerDigits > 0 ? number.integerDigits : -number.leadingFractionZeros);
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return number.negative ? -value : value;

@@ -5,7 +5,18 @@
 #include <array>
 
 // The nine world settings, numbered in the order of the world file's elements.
-enum class WorldSetting { Name, Width, Height, Speed, Limit, Description, Author, Min, Max };
+enum class WorldSetting
+{
+    Name,
+    Width,
+    Height,
+    Speed,
+    Limit,
+    Description,
+    Author,
+    Min,
+    Max
+};
 
 struct WorldSettingSpec
 {

@@ -30,7 +30,10 @@ struct FormWindow
     QLineEdit &box(const QString &name) const { return find<QLineEdit>(name); }
     QString caption(const QString &label) const { return find<QLabel>(label).text(); }
     QString status() const { return caption(QStringLiteral("lblStatus")); }
-    QWidget &picture(int index) const { return find<QWidget>(QStringLiteral("imgField%1").arg(index)); }
+    QWidget &picture(int index) const
+    {
+        return find<QWidget>(QStringLiteral("imgField%1").arg(index));
+    }
     void selectFieldType(int index) const { gui::click(picture(index)); }
 
     // Clicks into a text box or a list's text field, selects what it holds and types

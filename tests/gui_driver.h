@@ -82,7 +82,8 @@ inline void pressAndRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 inline void typeText(const QString &text)
 {
     for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c),
+                            {});
 }
 
 // A key held down: the system repeats press and release pairs, marked as repeats.

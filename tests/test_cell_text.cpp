@@ -61,8 +61,7 @@ void TestCellText::split_data()
     QTest::newRow("type only") << u"2;;"_s << u"2"_s << u""_s << u""_s;
     QTest::newRow("full") << u"0;Komár;12"_s << u"0"_s << u"Komár"_s << u"12"_s;
     QTest::newRow("count without unit") << u"1;;5"_s << u"1"_s << u""_s << u"5"_s;
-    QTest::newRow("fourth part dropped") << u"0;Beruška;5;1"_s << u"0"_s << u"Beruška"_s
-                                         << u"5"_s;
+    QTest::newRow("fourth part dropped") << u"0;Beruška;5;1"_s << u"0"_s << u"Beruška"_s << u"5"_s;
     QTest::newRow("one separator") << u"1;x"_s << u"1"_s << u"x"_s << u""_s;
     QTest::newRow("no separator") << u"7"_s << u"7"_s << u""_s << u""_s;
     QTest::newRow("separators only") << u";;;;"_s << u""_s << u""_s << u""_s;

@@ -118,7 +118,8 @@ void TestForm1Startup::controlsStayInsideTheirContainers()
         if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"_s))
             continue; // the parts that standard controls are made of
         const QWidget *container = control->parentWidget();
-        QVERIFY2(container->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(container->rect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
     }
 }
 
@@ -134,11 +135,11 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
         order << focus->objectName();
         gui::pressAndRelease(Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({u"plac"_s, u"imgField0"_s, u"imgField1"_s, u"imgField2"_s,
-                                 u"imgField3"_s, u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s,
-                                 u"txtUnitCount"_s, u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s,
-                                 u"txtLimit"_s, u"txtAutor"_s, u"txtMin"_s, u"txtMax"_s,
-                                 u"txtPopis"_s}));
+    QCOMPARE(order,
+             QStringList({u"plac"_s, u"imgField0"_s, u"imgField1"_s, u"imgField2"_s, u"imgField3"_s,
+                          u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s, u"txtUnitCount"_s,
+                          u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s, u"txtLimit"_s, u"txtAutor"_s,
+                          u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s}));
     QCOMPARE(gui::focused(), w.plac().focusProxy());
 }
 

@@ -29,9 +29,8 @@ struct GridWindow
         QObject::connect(grid, &MapGrid::SelChange, [=] { logWithCell(u"SelChange"_s); });
         QObject::connect(grid, &MapGrid::Click, [=] { logWithCell(u"Click"_s); });
         QObject::connect(grid, &MapGrid::DblClick, [=] { logWithCell(u"DblClick"_s); });
-        QObject::connect(grid, &MapGrid::KeyUp, [this](int key, Qt::KeyboardModifiers) {
-            log << u"KeyUp %1"_s.arg(key);
-        });
+        QObject::connect(grid, &MapGrid::KeyUp,
+                         [this](int key, Qt::KeyboardModifiers) { log << u"KeyUp %1"_s.arg(key); });
         window.show();
         grid->setFocus();
     }
@@ -114,8 +113,8 @@ void TestMapGrid::arrowKeysMoveTheCurrentCell()
     gui::pressAndRelease(Qt::Key_Left); // already in the left column
     gui::pressAndRelease(Qt::Key_Up);
     QCOMPARE(w.log, QStringList({u"SelChange 0,1"_s, u"KeyUp 39"_s, u"SelChange 1,1"_s,
-                                 u"KeyUp 40"_s, u"SelChange 1,0"_s, u"KeyUp 37"_s,
-                                 u"KeyUp 37"_s, u"SelChange 0,0"_s, u"KeyUp 38"_s}));
+                                 u"KeyUp 40"_s, u"SelChange 1,0"_s, u"KeyUp 37"_s, u"KeyUp 37"_s,
+                                 u"SelChange 0,0"_s, u"KeyUp 38"_s}));
 }
 
 void TestMapGrid::keyUpGivesVirtualKeyCodes_data()

@@ -115,8 +115,8 @@ void TestPalette::releaseElsewhereSelectsNothing()
     w.selectFieldType(2);
     QWidget &impassable = w.picture(3);
     gui::press(impassable, {10, 10});
-    const QPoint away = where.isEmpty() ? QPoint(-40, -40)
-                                        : gui::inWindow(w.find<QWidget>(where), {8, 8});
+    const QPoint away =
+        where.isEmpty() ? QPoint(-40, -40) : gui::inWindow(w.find<QWidget>(where), {8, 8});
     QTest::mouseMove(gui::windowOf(impassable), away);
     QTest::mouseRelease(gui::windowOf(impassable), Qt::LeftButton, {}, away);
     QCOMPARE(pressedLooks(w), noneLooksPressed);

@@ -1,8 +1,8 @@
 #include "form_window.h"
 #include "world_file_reader.h"
+#include "world_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -10,17 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-}
 
 // Everything a person sees of the window that a save must leave as it was.
 struct WindowState
@@ -129,11 +118,7 @@ void TestSaveCommand::savingTwiceGivesTheSameBytes()
     QVERIFY(w.exposed());
     gui::clickCell(w.plac(), 0, 0);
     const QString path = w.folder.filePath(u"svet.xml"_s);
-    {
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("an older world");
-    }
+    QVERIFY(writeFile(path, "an older world"));
     QCOMPARE(saveAndReadTheMessage(w), QString());
     const QByteArray first = contentOf(path);
     QVERIFY(first.contains("<fld><id>0</id><t>0</t><u></u><c></c></fld>"));
@@ -163,7 +148,8 @@ void TestSaveCommand::secondNameWritesASecondFile()
     QCOMPARE(saveAndReadTheMessage(w), QString());
     QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s, u"svet.xml"_s}));
     QCOMPARE(contentOf(w.folder.filePath(u"svet.xml"_s)), first);
-    QVERIFY(contentOf(w.folder.filePath(u"Jarní louka.xml"_s)).contains("<name>Jarn\xED louka</name>"));
+    QVERIFY(
+        contentOf(w.folder.filePath(u"Jarní louka.xml"_s)).contains("<name>Jarn\xED louka</name>"));
 }
 
 void TestSaveCommand::refusedNameChangesNothing_data()
@@ -209,11 +195,7 @@ void TestSaveCommand::readOnlyFileIsKept()
     FormWindow w;
     QVERIFY(w.exposed());
     const QString path = w.folder.filePath(u"svet.xml"_s);
-    {
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("kept");
-    }
+    QVERIFY(writeFile(path, "kept"));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
     gui::clickCell(w.plac(), 8, 8);
     const WindowState before(w);

@@ -18,8 +18,14 @@ class ReferenceEncoder
 public:
 #ifdef Q_OS_UNIX
     ReferenceEncoder() : m_iconv(iconv_open("WINDOWS-1250", "UTF-16LE")) {}
-    ~ReferenceEncoder() { iconv_close(m_iconv); }
-    bool isValid() const { return m_iconv != iconv_t(-1); }
+    ~ReferenceEncoder()
+    {
+        iconv_close(m_iconv);
+    }
+    bool isValid() const
+    {
+        return m_iconv != iconv_t(-1);
+    }
 
     QByteArray encode(char16_t c)
     {
@@ -38,7 +44,10 @@ public:
 private:
     iconv_t m_iconv;
 #else
-    bool isValid() const { return m_encoder.isValid(); }
+    bool isValid() const
+    {
+        return m_encoder.isValid();
+    }
 
     QByteArray encode(char16_t c)
     {

@@ -1,10 +1,9 @@
 #include "windows1250.h"
 #include "world_file_name.h"
+#include "world_files.h"
 #include "world_save.h"
 #include "world_text.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,21 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-WorldSnapshot startWorld()
+// The start-up map with one painted field.
+WorldSnapshot paintedWorld()
 {
-    WorldSnapshot world;
-    for (std::size_t i = 0; i < worldSettings.size(); ++i)
-        world.settings[i] = worldSettings[i].initialText.toString();
-    world.rows = 10;
-    world.cols = 10;
-    world.cells = QList<QString>(100);
+    WorldSnapshot world = startWorld(10, 10);
     world.cells[25] = u"2;Beruška;3"_s;
     return world;
 }
 
 WorldSnapshot named(const QString &name)
 {
-    WorldSnapshot world = startWorld();
+    WorldSnapshot world = paintedWorld();
     world.settings[std::size_t(WorldSetting::Name)] = name;
     return world;
 }
@@ -41,24 +36,6 @@ WorldSnapshot named(const QString &name)
 QByteArray expectedBytes(const WorldSnapshot &world)
 {
     return toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QStringList filesIn(const QTemporaryDir &folder)
-{
-    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -96,8 +73,8 @@ void TestWorldSave::joinsFolderAndName_data()
     QTest::newRow("root") << u"/"_s << u"svet"_s << u"/svet.xml"_s;
     QTest::newRow("drive root") << u"C:/"_s << u"svet"_s << u"C:/svet.xml"_s;
     QTest::newRow("drive root, backslash") << u"C:\\"_s << u"svet"_s << u"C:\\svet.xml"_s;
-    QTest::newRow("Windows folder") << u"C:/Hry/Orvanta"_s << u"Můj svět"_s
-                                    << u"C:/Hry/Orvanta/Můj svět.xml"_s;
+    QTest::newRow("Windows folder")
+        << u"C:/Hry/Orvanta"_s << u"Můj svět"_s << u"C:/Hry/Orvanta/Můj svět.xml"_s;
     QTest::newRow("empty name") << u"D:/x"_s << u""_s << u"D:/x/.xml"_s;
 }
 
@@ -113,14 +90,15 @@ void TestWorldSave::tellsStorableNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("storable");
 
-    for (const QString &name : {u"svet"_s, u""_s, u"Můj svět 2"_s, u".."_s, u"a.b"_s, u"COM0"_s,
-                                u"CONSOLE"_s, u"LPT10"_s, u"xCON"_s, u"A&B"_s, u"20 znaků je maximum"_s})
+    for (const QString &name :
+         {u"svet"_s, u""_s, u"Můj svět 2"_s, u".."_s, u"a.b"_s, u"COM0"_s, u"CONSOLE"_s, u"LPT10"_s,
+          u"xCON"_s, u"A&B"_s, u"20 znaků je maximum"_s})
         QTest::newRow(qPrintable(u"storable: "_s + name)) << name << true;
     for (const QString &name :
-         {u"a/b"_s, u"a\\b"_s, u"../x"_s, u"/etc/x"_s, u"C:x"_s, u"a<b"_s, u"a>b"_s, u"\"q\""_s,
-          u"a|b"_s, u"a?"_s, u"a*"_s, u"tab\there"_s, u"line\nend"_s, u"CON"_s, u"con"_s,
-          u"Con.txt"_s, u"CON .x"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s, u"COM1"_s, u"com9"_s,
-          u"LPT1"_s, u"Lpt9.a.b"_s})
+         {u"a/b"_s,       u"a\\b"_s,  u"../x"_s, u"/etc/x"_s,  u"C:x"_s,    u"a<b"_s,
+          u"a>b"_s,       u"\"q\""_s, u"a|b"_s,  u"a?"_s,      u"a*"_s,     u"tab\there"_s,
+          u"line\nend"_s, u"CON"_s,   u"con"_s,  u"Con.txt"_s, u"CON .x"_s, u"PRN"_s,
+          u"AUX"_s,       u"NUL"_s,   u"COM1"_s, u"com9"_s,    u"LPT1"_s,   u"Lpt9.a.b"_s})
         QTest::newRow(qPrintable(u"refused: "_s + name)) << name << false;
 }
 
@@ -133,7 +111,7 @@ void TestWorldSave::tellsStorableNames()
 void TestWorldSave::writesTheWorldFile()
 {
     QTemporaryDir folder;
-    const WorldSnapshot world = startWorld();
+    const WorldSnapshot world = paintedWorld();
     const SaveOutcome outcome = saveWorld(world, folder.path());
     QVERIFY2(outcome.saved(), qPrintable(outcome.error));
     QCOMPARE(outcome.path, QDir::toNativeSeparators(folder.filePath(u"svet.xml"_s)));
@@ -141,19 +119,19 @@ void TestWorldSave::writesTheWorldFile()
     QCOMPARE(bytes, expectedBytes(world));
     QVERIFY(bytes.contains("<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
     QVERIFY(bytes.endsWith("</world>\r\n"));
-    QCOMPARE(filesIn(folder), QStringList({u"svet.xml"_s}));
+    QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
 void TestWorldSave::replacesAnOlderFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
-    writeFile(path, QByteArray(5000, 'x'));
-    QVERIFY(saveWorld(startWorld(), folder.path()).saved());
-    QCOMPARE(contentOf(path), expectedBytes(startWorld()));
-    QVERIFY(saveWorld(startWorld(), folder.path()).saved());
-    QCOMPARE(contentOf(path), expectedBytes(startWorld()));
-    QCOMPARE(filesIn(folder), QStringList({u"svet.xml"_s}));
+    QVERIFY(writeFile(path, QByteArray(5000, 'x')));
+    QVERIFY(saveWorld(paintedWorld(), folder.path()).saved());
+    QCOMPARE(contentOf(path), expectedBytes(paintedWorld()));
+    QVERIFY(saveWorld(paintedWorld(), folder.path()).saved());
+    QCOMPARE(contentOf(path), expectedBytes(paintedWorld()));
+    QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
 void TestWorldSave::emptyNameWritesDotXml()
@@ -205,26 +183,26 @@ void TestWorldSave::sizeNotOfTheMapWritesNothing()
     QFETCH(int, setting);
     QFETCH(QString, text);
     QTemporaryDir folder;
-    WorldSnapshot world = startWorld();
+    WorldSnapshot world = paintedWorld();
     world.settings[setting] = text;
     const SaveOutcome outcome = saveWorld(world, folder.path());
     QVERIFY(!outcome.saved());
     QVERIFY2(outcome.error.contains(u"„%1“"_s.arg(text)), qPrintable(outcome.error));
     QVERIFY(outcome.error.contains(u"10"_s));
-    QCOMPARE(filesIn(folder), QStringList());
+    QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
 void TestWorldSave::readOnlyFileIsKept()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
-    writeFile(path, "old world");
+    QVERIFY(writeFile(path, "old world"));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const SaveOutcome outcome = saveWorld(startWorld(), folder.path());
+    const SaveOutcome outcome = saveWorld(paintedWorld(), folder.path());
     QVERIFY(!outcome.saved());
     QVERIFY(outcome.error.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(contentOf(path), QByteArray("old world"));
-    QCOMPARE(filesIn(folder), QStringList({u"svet.xml"_s}));
+    QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
 void TestWorldSave::failedWriteKeepsTheOldFile()
@@ -232,7 +210,7 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
 #ifdef Q_OS_UNIX
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
-    writeFile(path, "old world");
+    QVERIFY(writeFile(path, "old world"));
     // A child process whose files may not grow past 1000 bytes: the world file cannot
     // be written whole, as on a full disk.
     const pid_t child = fork();
@@ -241,7 +219,7 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const SaveOutcome outcome = saveWorld(startWorld(), folder.path());
+        const SaveOutcome outcome = saveWorld(paintedWorld(), folder.path());
         _exit(outcome.saved() ? 0 : outcome.error.contains(QDir::toNativeSeparators(path)) ? 3 : 4);
     }
     int status = 0;
@@ -249,7 +227,7 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 3);
     QCOMPARE(contentOf(path), QByteArray("old world"));
-    QCOMPARE(filesIn(folder), QStringList({u"svet.xml"_s}));
+    QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 #else
     QSKIP("needs a file size limit, which only POSIX systems have");
 #endif

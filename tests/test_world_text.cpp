@@ -1,5 +1,6 @@
 #include "windows1250.h"
 #include "world_file_reader.h"
+#include "world_files.h"
 #include "world_text.h"
 
 #include <QFile>
@@ -8,19 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-WorldSnapshot startWorld(int rows, int cols)
-{
-    WorldSnapshot world;
-    for (std::size_t i = 0; i < worldSettings.size(); ++i)
-        world.settings[i] = worldSettings[i].initialText.toString();
-    world.settings[std::size_t(WorldSetting::Width)] = QString::number(cols);
-    world.settings[std::size_t(WorldSetting::Height)] = QString::number(rows);
-    world.rows = rows;
-    world.cols = cols;
-    world.cells = QList<QString>(rows * cols);
-    return world;
-}
 
 QStringList linesOf(const QString &text)
 {
@@ -66,9 +54,8 @@ private slots:
 void TestWorldText::exampleFileByteForByte()
 {
     WorldSnapshot world = startWorld(3, 3);
-    world.cells = {u"0;Beruška;5"_s, u"1;;"_s,        u""_s,
-                   u"2;;"_s,         u"0;Komár;12"_s, u"3;;"_s,
-                   u""_s,            u""_s,           u"1;Šváb;2"_s};
+    world.cells = {u"0;Beruška;5"_s, u"1;;"_s, u""_s, u"2;;"_s,     u"0;Komár;12"_s,
+                   u"3;;"_s,         u""_s,    u""_s, u"1;Šváb;2"_s};
     const std::optional<QString> text = BuildWorldText(world);
     QVERIFY(text);
     QCOMPARE(linesOf(*text).first().size(), 46);
@@ -118,8 +105,8 @@ void TestWorldText::escapesSettings_data()
                                << u"<description>a&lt;b</description>"_s;
     QTest::newRow("greater than") << int(WorldSetting::Author) << u"a>b"_s
                                   << u"<author>a&gt;b</author>"_s;
-    QTest::newRow("no double escaping") << int(WorldSetting::Author) << u"&lt;&amp;"_s
-                                        << u"<author>&amp;lt;&amp;amp;</author>"_s;
+    QTest::newRow("no double escaping")
+        << int(WorldSetting::Author) << u"&lt;&amp;"_s << u"<author>&amp;lt;&amp;amp;</author>"_s;
     QTest::newRow("quotes unchanged") << int(WorldSetting::Description) << u"\"it's\""_s
                                       << u"<description>\"it's\"</description>"_s;
     QTest::newRow("not a number") << int(WorldSetting::Speed) << u"x"_s << u"<speed>x</speed>"_s;
@@ -129,13 +116,13 @@ void TestWorldText::escapesSettings_data()
     QTest::newRow("control character replaced")
         << int(WorldSetting::Description) << u"a\u0001b\u001Bc"_s
         << u"<description>a%1b%1c</description>"_s.arg(fffd);
-    QTest::newRow("non-characters replaced") << int(WorldSetting::Author) << u"\uFFFE\uFFFF"_s
-                                             << u"<author>%1%1</author>"_s.arg(fffd);
+    QTest::newRow("non-characters replaced")
+        << int(WorldSetting::Author) << u"\uFFFE\uFFFF"_s << u"<author>%1%1</author>"_s.arg(fffd);
     QTest::newRow("lone surrogate replaced")
         << int(WorldSetting::Author) << QString(QChar(0xD83D)) + u"x"_s
         << u"<author>%1x</author>"_s.arg(fffd);
-    QTest::newRow("surrogate pair kept") << int(WorldSetting::Author) << u"🐞"_s
-                                         << u"<author>🐞</author>"_s;
+    QTest::newRow("surrogate pair kept")
+        << int(WorldSetting::Author) << u"🐞"_s << u"<author>🐞</author>"_s;
 }
 
 void TestWorldText::escapesSettings()
@@ -155,12 +142,12 @@ void TestWorldText::splitsCellTexts_data()
     QTest::newRow("never painted") << u""_s << form.arg(u""_s, u""_s, u""_s);
     QTest::newRow("type only") << u"3;;"_s << form.arg(u"3"_s, u""_s, u""_s);
     QTest::newRow("count without unit") << u"1;;5"_s << form.arg(u"1"_s, u""_s, u"5"_s);
-    QTest::newRow("fourth part dropped") << u"0;Beruška;5;1"_s
-                                         << form.arg(u"0"_s, u"Beruška"_s, u"5"_s);
+    QTest::newRow("fourth part dropped")
+        << u"0;Beruška;5;1"_s << form.arg(u"0"_s, u"Beruška"_s, u"5"_s);
     QTest::newRow("one separator") << u"2;Vosička"_s << form.arg(u"2"_s, u"Vosička"_s, u""_s);
     QTest::newRow("no separator") << u"7"_s << form.arg(u"7"_s, u""_s, u""_s);
-    QTest::newRow("escaped parts") << u"0;<&>;a>b"_s
-                                   << form.arg(u"0"_s, u"&lt;&amp;&gt;"_s, u"a&gt;b"_s);
+    QTest::newRow("escaped parts")
+        << u"0;<&>;a>b"_s << form.arg(u"0"_s, u"&lt;&amp;&gt;"_s, u"a&gt;b"_s);
 }
 
 void TestWorldText::splitsCellTexts()
@@ -227,11 +214,11 @@ void TestWorldText::idsFollowTheWidthFactor()
 void TestWorldText::roundTripsThroughAnXmlReader()
 {
     WorldSnapshot world = startWorld(3, 4);
-    world.settings = {u"Můj & <svět>"_s, u"4"_s,  u"3"_s, u"\"9\""_s, u"'x'"_s, u"Popis: ďábel 中文 🐞"_s,
-                      u"Ärger ő €"_s,    u"-5"_s, u"&#"_s};
-    world.cells = {u"0;Beruška;5"_s, u"1;;"_s,     u""_s,      u"2;Šváb;03"_s,
-                   u"3;;"_s,         u"0;<&>;1"_s, u"1;a;b;c"_s, u"2;中;🐞"_s,
-                   u"0;;1 2"_s,      u"1;ł;&H1F"_s, u"2;;"_s,   u"0;Komár;12"_s};
+    world.settings = {u"Můj & <svět>"_s,        u"4"_s,         u"3"_s,  u"\"9\""_s, u"'x'"_s,
+                      u"Popis: ďábel 中文 🐞"_s, u"Ärger ő €"_s, u"-5"_s, u"&#"_s};
+    world.cells = {u"0;Beruška;5"_s, u"1;;"_s,      u""_s,        u"2;Šváb;03"_s,
+                   u"3;;"_s,         u"0;<&>;1"_s,  u"1;a;b;c"_s, u"2;中;🐞"_s,
+                   u"0;;1 2"_s,      u"1;ł;&H1F"_s, u"2;;"_s,     u"0;Komár;12"_s};
     const QByteArray bytes = toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
 
     const ReadWorld read = readWorldFile(bytes);

@@ -102,7 +102,8 @@ void Form1::buildControls()
     cmbUnits = control<ChoiceComboBox>(u"cmbUnits");
     txtUnitCount = control<QLineEdit>(u"txtUnitCount");
     cmdSave = control<QPushButton>(u"cmdSave");
-    styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"), control<QLabel>(u"Label6"));
+    styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"),
+                 control<QLabel>(u"Label6"));
 }
 
 void Form1::applyWorldSettingDefaults()
@@ -124,7 +125,8 @@ void Form1::connectHandlers()
     connect(cmbVyska, &ChoiceComboBox::itemChosen, this, &Form1::cmbVyska_Click);
     for (int i = 0; i < int(imgField.size()); ++i) {
         connect(imgField[i], &PalettePicture::Click, this, [this, i] { imgField_Click(i); });
-        connect(imgField[i], &PalettePicture::MouseDown, this, [this, i] { imgField_MouseDown(i); });
+        connect(imgField[i], &PalettePicture::MouseDown, this,
+                [this, i] { imgField_MouseDown(i); });
         connect(imgField[i], &PalettePicture::MouseUp, this, [this, i] { imgField_MouseUp(i); });
     }
     connect(plac, &MapGrid::Click, this, &Form1::plac_Click);

@@ -4,7 +4,16 @@
 
 #include <array>
 
-enum class ControlKind { Frame, Label, TextBox, ComboBox, Button, Image, Grid };
+enum class ControlKind
+{
+    Frame,
+    Label,
+    TextBox,
+    ComboBox,
+    Button,
+    Image,
+    Grid
+};
 
 // One control of the main window. Places and sizes are in twips, relative to the
 // container (the window itself when container is empty).

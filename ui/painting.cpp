@@ -24,8 +24,8 @@ void Form1::PaintCurrentCell()
     const std::size_t t = selectedFieldType;
     if (3 * t + 2 >= fieldColors.size())
         return; // no such field type: leave the cell as it is
-    plac->setCellBackColor(windowsRgb(fieldColors[3 * t], fieldColors[3 * t + 1],
-                                      fieldColors[3 * t + 2]));
+    plac->setCellBackColor(
+        windowsRgb(fieldColors[3 * t], fieldColors[3 * t + 1], fieldColors[3 * t + 2]));
     plac->setText(paintedCellText(int(t), cmbUnits->currentText(), txtUnitCount->text()));
     UpdateCellStatus();
 }

@@ -30,7 +30,9 @@ double smoothNoise(double x, double y, double cell, std::uint32_t seed)
     const double fy = y / cell;
     const int ix = int(std::floor(fx));
     const int iy = int(std::floor(fy));
-    const auto ease = [](double t) { return t * t * (3 - 2 * t); };
+    const auto ease = [](double t) {
+        return t * t * (3 - 2 * t);
+    };
     const double tx = ease(fx - ix);
     const double ty = ease(fy - iy);
     const double top = std::lerp(latticeNoise(ix, iy, seed), latticeNoise(ix + 1, iy, seed), tx);
@@ -72,7 +74,8 @@ QImage impassableTile()
     constexpr int middle = tileSize / 2;
     QPolygon horizontal, vertical;
     for (int i = 1; i < tileSize - 1; i += 2) {
-        horizontal << QPoint(i, middle - 1 + (i / 2) % 2) << QPoint(i + 1, middle - 1 + (i / 2) % 2);
+        horizontal << QPoint(i, middle - 1 + (i / 2) % 2)
+                   << QPoint(i + 1, middle - 1 + (i / 2) % 2);
         vertical << QPoint(middle - 1 + (i / 2) % 2, i) << QPoint(middle - 1 + (i / 2) % 2, i + 1);
     }
     painter.drawPolyline(horizontal);
@@ -175,11 +178,13 @@ QImage terrainPicture()
     std::vector<double> elevation(width * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            elevation[y * width + x] = 0.7 * smoothNoise(x, y, 48, 5) + 0.3 * smoothNoise(x, y, 16, 6);
+            elevation[y * width + x] =
+                0.7 * smoothNoise(x, y, 48, 5) + 0.3 * smoothNoise(x, y, 16, 6);
             const double vegetation = smoothNoise(x, y, 24, 7);
             const double grain = 0.08 * latticeNoise(x, y, 8);
-            picture.setPixelColor(x, y, vegetation > 0.62 ? mix(forest, openLand, grain)
-                                                          : mix(openLand, forest, grain));
+            picture.setPixelColor(x, y,
+                                  vegetation > 0.62 ? mix(forest, openLand, grain)
+                                                    : mix(openLand, forest, grain));
         }
     }
     drawContours(picture, elevation);
