@@ -15,6 +15,10 @@ bool isXmlControlCharacter(char16_t c)
     return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
 }
 
+// XML readers turn a written carriage return into a line feed; as a reference it
+// reads back as itself.
+constexpr QStringView carriageReturn = u"&#13;";
+
 void appendEscaped(QString &text, QStringView raw)
 {
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -25,6 +29,8 @@ void appendEscaped(QString &text, QStringView raw)
             text += u"&lt;";
         } else if (c == u'>') {
             text += u"&gt;";
+        } else if (c == u'\r') {
+            text += carriageReturn;
         } else if (c.isHighSurrogate() && i + 1 < raw.size() && raw[i + 1].isLowSurrogate()) {
             text += c;
             text += raw[++i];

@@ -13,7 +13,8 @@
 [[nodiscard]] std::optional<std::uint8_t> widthFactor(QStringView widthText);
 
 // The world file's text, from its XML declaration to "</world>" without a line end.
-// Texts are escaped for XML ("&", "<" and ">"); characters that XML cannot carry at
-// all (control characters other than tab, line feed and carriage return, lone
-// surrogates, U+FFFE and U+FFFF) become U+FFFD. Fails when the width factor fails.
+// Texts are escaped for XML ("&", "<" and ">"), and a carriage return is written as
+// the reference "&#13;" so that it reads back unchanged. Characters that XML cannot
+// carry at all (control characters other than tab, line feed and carriage return,
+// lone surrogates, U+FFFE and U+FFFF) become U+FFFD. Fails when the width factor fails.
 [[nodiscard]] std::optional<QString> BuildWorldText(const WorldSnapshot &world);
