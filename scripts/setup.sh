@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Orvanta need.
 # Quick and silent when everything is there already.
+# usage: scripts/setup.sh [fuzz]   (fuzz: also clang and its libFuzzer runtime)
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
 )
+for group in "$@"; do
+    case "$group" in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
+    esac
+done
 
 if ! command -v dpkg-query >/dev/null; then
     echo "Not a Debian system: install a C++20 compiler, CMake 3.21+ and Qt 6.4+ yourself." >&2
