@@ -1,20 +1,22 @@
 #pragma once
 
-// The editor's window on screen, saving into a temporary folder of its own, with its
-// controls found by name as a person finds them by their place.
+// The editor's window on screen, with its controls found by name as a person finds
+// them by their place. It saves into the folder "program" inside a temporary sandbox,
+// so that a file written anywhere else in the sandbox shows.
 
 #include "form1.h"
 #include "gui_driver.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 struct FormWindow
 {
-    FormWindow() : form(folder.path()) { form.show(); }
+    FormWindow() : folder(programFolder(sandbox)), form(folder.path()) { form.show(); }
 
     [[nodiscard]] bool exposed() { return QTest::qWaitForWindowExposed(&form); }
 
@@ -64,6 +66,13 @@ struct FormWindow
         QCOMPARE(box.currentText(), item);
     }
 
-    QTemporaryDir folder;
+    static QDir programFolder(const QTemporaryDir &sandbox)
+    {
+        QDir(sandbox.path()).mkdir(QStringLiteral("program"));
+        return QDir(sandbox.filePath(QStringLiteral("program")));
+    }
+
+    QTemporaryDir sandbox;
+    QDir folder;
     Form1 form;
 };

@@ -173,7 +173,8 @@ void TestSaveCommand::refusedNameChangesNothing()
     QVERIFY2(message.contains(u"„%1“"_s.arg(name)), qPrintable(message));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
-    QVERIFY(!QFile::exists(QDir(w.folder.path()).absoluteFilePath(u"../svet.xml"_s)));
+    QCOMPARE(QDir(w.sandbox.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({u"program"_s}));
 }
 
 void TestSaveCommand::typedSizeIsRefused()

@@ -1,0 +1,244 @@
+// A seeded storm of user events on the window. After every event the editor must
+// still be in a state a person could have reached: see checkInvariants. A failure
+// names the seed and the step; ORVANTA_STRESS_SEED and ORVANTA_STRESS_EVENTS replay
+// or lengthen a storm.
+
+#include "field_types.h"
+#include "form_window.h"
+#include "world_file_reader.h"
+#include "world_files.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList textControls{u"txtName"_s,  u"txtSpeed"_s, u"txtLimit"_s, u"txtAutor"_s,
+                               u"txtPopis"_s, u"txtMin"_s,   u"txtMax"_s,   u"txtUnitCount"_s,
+                               u"cmbUnits"_s, u"cmbSirka"_s, u"cmbVyska"_s};
+const QString alphabet = u"0123456789 ;&<>/\\:.-+eEHhxyzěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ"_s;
+const QList<Qt::Key> gridKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Left,
+                              Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
+                              Qt::Key_End,    Qt::Key_A,     Qt::Key_Shift, Qt::Key_F5};
+const QRegularExpression cellForm(u"^$|^[0-3];;$|^[0-2];.*;.+$"_s);
+
+int envOr(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+class Storm
+{
+public:
+    explicit Storm(unsigned seed) : m_random(seed) {}
+
+    bool start() { return w.exposed(); }
+
+    // One user action, chosen at random.
+    void act()
+    {
+        switch (pick(10)) {
+        case 0:
+        case 1:
+            return clickCell();
+        case 2:
+            return gui::doubleClickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+        case 3:
+        case 4:
+            return pressKeyOnGrid();
+        case 5:
+            return usePalette();
+        case 6:
+            return stepThroughSizeList();
+        case 7:
+        case 8:
+            return typeSomewhere();
+        case 9:
+            return save();
+        }
+    }
+
+    // Empty when the window is in a state a person could have reached.
+    QString checkInvariants() const
+    {
+        const MapGrid &grid = w.plac();
+        if (grid.Rows() < 3 || grid.Rows() > 15 || grid.Cols() < 3 || grid.Cols() > 15)
+            return u"map of %1 × %2"_s.arg(grid.Rows()).arg(grid.Cols());
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c) {
+                if (!cellForm.match(grid.TextMatrix(r, c)).hasMatch())
+                    return u"cell %1,%2 holds \"%3\""_s.arg(r).arg(c).arg(grid.TextMatrix(r, c));
+            }
+        }
+        if (w.caption(u"lblFieldType"_s) != fieldTypes[m_selected].name)
+            return u"label \"%1\" for field type %2"_s.arg(w.caption(u"lblFieldType"_s))
+                .arg(m_selected);
+        if (!m_problem.isEmpty())
+            return m_problem;
+        const QStringList sandbox =
+            QDir(w.sandbox.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (sandbox != QStringList({u"program"_s}))
+            return u"the sandbox holds %1"_s.arg(sandbox.join(u", "_s));
+        for (const QString &file : filesIn(w.folder.path())) {
+            if (!file.endsWith(u".xml"_s))
+                return u"the program folder holds %1"_s.arg(file);
+        }
+        return {};
+    }
+
+    // What a person sees: each painted field in its type's colour, every other one white.
+    QString checkColours() const
+    {
+        const MapGrid &grid = w.plac();
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c) {
+                const QString text = grid.TextMatrix(r, c);
+                const FieldType *type =
+                    text.isEmpty() ? nullptr : &fieldTypes[text[0].digitValue()];
+                const QColor expected =
+                    type ? QColor(type->red, type->green, type->blue) : Qt::white;
+                if (gui::cellColour(grid, r, c) != expected)
+                    return u"cell %1,%2 shows the wrong colour for \"%3\""_s.arg(r).arg(c).arg(
+                        text);
+            }
+        }
+        return {};
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    // A paint must use the field type that the palette shows as selected.
+    void checkPaint()
+    {
+        const QString painted = w.plac().Text();
+        if (painted.left(1) != QString::number(m_selected))
+            m_problem =
+                u"painted \"%1\" with field type %2 selected"_s.arg(painted).arg(m_selected);
+    }
+
+    void clickCell()
+    {
+        gui::clickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+        checkPaint();
+    }
+
+    void pressKeyOnGrid()
+    {
+        if (!gui::tabTo(w.plac()))
+            return;
+        const Qt::Key key = gridKeys[pick(gridKeys.size())];
+        gui::pressAndRelease(key, pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            checkPaint();
+    }
+
+    void usePalette()
+    {
+        const int index = pick(4);
+        QWidget &picture = w.picture(index);
+        const Qt::MouseButton button = pick(3) == 0 ? Qt::RightButton : Qt::LeftButton;
+        gui::press(picture, {pick(20), pick(20)}, button);
+        QPoint away;
+        switch (pick(4)) {
+        case 0:
+            away = gui::inWindow(picture, {5, 5});
+            break;
+        case 1:
+            away = gui::inWindow(w.picture(pick(4)), {10, 10});
+            break;
+        case 2:
+            away = gui::inWindow(w.plac(), {pick(200), pick(200)});
+            break;
+        default:
+            away = QPoint(-30, -30);
+        }
+        QTest::mouseRelease(gui::windowOf(picture), button, {}, away);
+        if (button == Qt::LeftButton && picture.rect().contains(picture.mapFrom(&w.form, away)))
+            m_selected = index;
+    }
+
+    void stepThroughSizeList()
+    {
+        QComboBox &list = w.list(pick(2) ? u"cmbSirka"_s : u"cmbVyska"_s);
+        gui::click(*list.lineEdit());
+        for (int i = pick(4); i >= 0; --i)
+            gui::pressAndRelease(pick(2) ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    void typeSomewhere()
+    {
+        QString text;
+        for (int i = pick(30); i > 0; --i)
+            text += alphabet[pick(alphabet.size())];
+        w.typeInto(textControls[pick(textControls.size())], text);
+    }
+
+    void save()
+    {
+        gui::click(w.find<QPushButton>(u"cmdSave"_s));
+        if (auto *box = w.form.findChild<QMessageBox *>()) {
+            // What the refusal leaves behind is tested elsewhere; here the storm goes on.
+            if (!QTest::qWaitForWindowExposed(box))
+                m_problem = u"the message box is not shown"_s;
+            gui::click(*box->button(QMessageBox::Ok));
+            if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
+                m_problem = u"the message box does not close"_s;
+            w.form.activateWindow(); // as the window manager does when the box closes
+            if (!QTest::qWaitForWindowActive(&w.form))
+                m_problem = u"the window is not active again"_s;
+            return;
+        }
+        const ReadWorld read =
+            readWorldFile(contentOf(w.folder.filePath(w.box(u"txtName"_s).text() + u".xml"_s)));
+        const MapGrid &grid = w.plac();
+        if (!read.error.isEmpty())
+            m_problem = u"the saved file: "_s + read.error;
+        else if (read.records.size() != grid.Rows() * grid.Cols())
+            m_problem = u"%1 records for %2 × %3"_s.arg(read.records.size())
+                            .arg(grid.Rows())
+                            .arg(grid.Cols());
+    }
+
+    FormWindow w;
+    std::mt19937 m_random;
+    int m_selected = 0;
+    QString m_problem; // found while acting
+};
+
+} // namespace
+
+class TestStress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stormKeepsTheEditorSound();
+};
+
+void TestStress::stormKeepsTheEditorSound()
+{
+    const unsigned seed = unsigned(envOr("ORVANTA_STRESS_SEED", 20261218));
+    const int events = envOr("ORVANTA_STRESS_EVENTS", 20000);
+    Storm storm(seed);
+    QVERIFY(storm.start());
+    for (int step = 1; step <= events; ++step) {
+        storm.act();
+        QString broken = storm.checkInvariants();
+        if (broken.isEmpty() && step % 500 == 0)
+            broken = storm.checkColours(); // slower: it looks at every field
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(u"seed %1, step %2: %3"_s.arg(seed).arg(step).arg(broken)));
+    }
+}
+
+QTEST_MAIN(TestStress)
+#include "test_stress.moc"
