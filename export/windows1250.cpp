@@ -2,9 +2,7 @@
 
 #include <QChar>
 
-#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -29,32 +27,25 @@ constexpr std::array<char16_t, 128> upperHalf{
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-struct Mapping
-{
-    char16_t character;
-    unsigned char byte;
-};
-
-// The upper half turned round and sorted by character, for a binary search.
-constexpr std::array<Mapping, 123> byCharacter = [] {
-    std::array<Mapping, 123> mappings{};
-    std::size_t n = 0;
+// Every character up to the highest one the code page has, with its byte; 0 where the
+// code page has none (only U+0000 has the byte 0, and it is below 0x80).
+constexpr char16_t highestMapped = 0x2122;
+constexpr std::array<unsigned char, highestMapped + 1> byCharacter = [] {
+    std::array<unsigned char, highestMapped + 1> bytes{};
+    for (std::size_t i = 0; i < 0x80; ++i)
+        bytes[i] = static_cast<unsigned char>(i);
     for (std::size_t i = 0; i < upperHalf.size(); ++i) {
         if (upperHalf[i] != 0)
-            mappings[n++] = {upperHalf[i], static_cast<unsigned char>(0x80 + i)};
+            bytes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
     }
-    std::sort(mappings.begin(), mappings.end(),
-              [](Mapping a, Mapping b) { return a.character < b.character; });
-    return mappings;
+    return bytes;
 }();
 
 int byteFor(char16_t c)
 {
-    if (c < 0x80)
-        return c;
-    const auto found = std::lower_bound(byCharacter.begin(), byCharacter.end(), c,
-                                        [](Mapping m, char16_t ch) { return m.character < ch; });
-    return found != byCharacter.end() && found->character == c ? found->byte : -1;
+    if (c > highestMapped || (c != 0 && byCharacter[c] == 0))
+        return -1;
+    return byCharacter[c];
 }
 
 void appendReference(QByteArray &bytes, char32_t codePoint)
@@ -68,9 +59,16 @@ void appendReference(QByteArray &bytes, char32_t codePoint)
 
 QByteArray toWindows1250(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // One byte per character for as long as the code page has them: the usual case,
+    // written straight into the buffer.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    qsizetype i = 0;
+    for (int byte; i < text.size() && (byte = byteFor(text[i].unicode())) >= 0; ++i)
+        out[i] = char(byte);
+    bytes.truncate(i);
+
+    for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (const int byte = byteFor(c); byte >= 0) {
             bytes += char(byte);

@@ -3,7 +3,9 @@
 #include "cell_text.h"
 #include "number_reading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -19,8 +21,20 @@ bool isXmlControlCharacter(char16_t c)
 // reads back as itself.
 constexpr QStringView carriageReturn = u"&#13;";
 
+bool needsEscaping(QStringView raw)
+{
+    return std::any_of(raw.begin(), raw.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || u == u'&' || u == u'<' || u == u'>' || c.isSurrogate() || u >= 0xFFFE;
+    });
+}
+
 void appendEscaped(QString &text, QStringView raw)
 {
+    if (!needsEscaping(raw)) {
+        text += raw; // the common case, in one piece
+        return;
+    }
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QChar c = raw[i];
         if (c == u'&') {
@@ -59,14 +73,26 @@ void appendLine(QString &text, QStringView line)
     text += lineEnd;
 }
 
-void appendFieldRecord(QString &text, int id, const CellParts &parts)
+void appendNumber(QString &text, int number)
 {
+    char16_t digits[12];
+    char16_t *first = std::end(digits);
+    do {
+        *--first = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    text += QStringView(first, std::end(digits));
+}
+
+void appendFieldRecord(QString &text, int id, QStringView cellText)
+{
+    const auto [type, unit, count] = splitCellTextViews(cellText);
     text += u"<fld><id>";
-    text += QString::number(id);
+    appendNumber(text, id);
     text += u"</id>";
-    appendElement(text, u"t", parts.type);
-    appendElement(text, u"u", parts.unit);
-    appendElement(text, u"c", parts.count);
+    appendElement(text, u"t", type);
+    appendElement(text, u"u", unit);
+    appendElement(text, u"c", count);
     appendLine(text, u"</fld>");
 }
 
@@ -107,7 +133,7 @@ std::optional<QString> BuildWorldText(const WorldSnapshot &world)
     appendLine(text, u"<class>0</class>");
     for (int row = 0; row < world.rows; ++row) {
         for (int col = 0; col < world.cols; ++col)
-            appendFieldRecord(text, *factor * row + col, splitCellText(world.cell(row, col)));
+            appendFieldRecord(text, *factor * row + col, world.cell(row, col));
         text += lineEnd;
     }
     text += u"</world>";

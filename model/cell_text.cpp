@@ -14,17 +14,22 @@ QString paintedCellText(int fieldType, const QString &unitName, const QString &c
     return typeDigit + u';' + unitName + u';' + countText;
 }
 
-CellParts splitCellText(QStringView cellText)
+std::array<QStringView, 3> splitCellTextViews(QStringView cellText)
 {
-    CellParts parts;
-    QString *const targets[] = {&parts.type, &parts.unit, &parts.count};
+    std::array<QStringView, 3> parts;
     qsizetype start = 0;
-    for (QString *target : targets) {
+    for (QStringView &part : parts) {
         const qsizetype end = cellText.indexOf(u';', start);
-        *target = cellText.sliced(start, (end < 0 ? cellText.size() : end) - start).toString();
+        part = cellText.sliced(start, (end < 0 ? cellText.size() : end) - start);
         if (end < 0)
             break;
         start = end + 1;
     }
     return parts;
+}
+
+CellParts splitCellText(QStringView cellText)
+{
+    const auto [type, unit, count] = splitCellTextViews(cellText);
+    return {type.toString(), unit.toString(), count.toString()};
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // A map field's whole content lives in its cell text: empty, "t;;" or "t;unit;count".
 struct CellParts
 {
@@ -17,6 +19,7 @@ struct CellParts
 [[nodiscard]] QString paintedCellText(int fieldType, const QString &unitName,
                                       const QString &countText);
 
-// Splits at every ";" and keeps the first three pieces; the empty text reads as ";;"
-// and missing pieces read as empty.
+// Splits at every ";" and keeps the first three pieces: type, unit and count. The empty
+// text reads as ";;" and missing pieces read as empty.
+[[nodiscard]] std::array<QStringView, 3> splitCellTextViews(QStringView cellText);
 [[nodiscard]] CellParts splitCellText(QStringView cellText);

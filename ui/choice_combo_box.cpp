@@ -37,8 +37,7 @@ private:
 
 ChoiceComboBox::ChoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setLineEdit(new TypingLineEdit(m_leavingTextField, this));
+    setLineEdit(new TypingLineEdit(m_leavingTextField, this)); // makes the box editable
     setInsertPolicy(NoInsert);
     setCompleter(nullptr); // completion would turn typing into a choice
     connect(this, &QComboBox::activated, this, [this] {

@@ -23,40 +23,86 @@ double latticeNoise(int x, int y, std::uint32_t seed)
     return double(h & 0xFFFF) / 0xFFFF;
 }
 
-// Smooth value noise: the lattice values blended across cells of the given size.
-double smoothNoise(double x, double y, double cell, std::uint32_t seed)
+double lerp(double from, double to, double t)
 {
-    const double fx = x / cell;
-    const double fy = y / cell;
-    const int ix = int(std::floor(fx));
-    const int iy = int(std::floor(fy));
-    const auto ease = [](double t) {
-        return t * t * (3 - 2 * t);
-    };
-    const double tx = ease(fx - ix);
-    const double ty = ease(fy - iy);
-    const double top = std::lerp(latticeNoise(ix, iy, seed), latticeNoise(ix + 1, iy, seed), tx);
-    const double bottom =
-        std::lerp(latticeNoise(ix, iy + 1, seed), latticeNoise(ix + 1, iy + 1, seed), tx);
-    return std::lerp(top, bottom, ty);
+    return from + (to - from) * t;
 }
 
-QColor mix(const QColor &a, const QColor &b, double t)
+// Smooth value noise over a picture: lattice values, one per cell corner, blended
+// across cells of the given size. The lattice and the blending weights along each
+// axis are worked out once per picture, as start-up draws these pictures.
+class SmoothNoise
 {
-    return QColor::fromRgbF(float(std::lerp(a.redF(), b.redF(), t)),
-                            float(std::lerp(a.greenF(), b.greenF(), t)),
-                            float(std::lerp(a.blueF(), b.blueF(), t)));
-}
-
-QImage mottledTile(const QColor &dark, const QColor &light, std::uint32_t seed)
-{
-    QImage tile(tileSize, tileSize, QImage::Format_RGB32);
-    for (int y = 0; y < tileSize; ++y) {
-        for (int x = 0; x < tileSize; ++x) {
-            const double t = 0.6 * smoothNoise(x, y, 4, seed) + 0.4 * latticeNoise(x, y, seed + 1);
-            tile.setPixelColor(x, y, mix(dark, light, t));
-        }
+public:
+    SmoothNoise(int width, int height, int cell, std::uint32_t seed)
+        : m_columns(width / cell + 2), m_lattice(m_columns * (height / cell + 2)),
+          m_xs(steps(width, cell)), m_ys(steps(height, cell))
+    {
+        for (std::size_t i = 0; i < m_lattice.size(); ++i)
+            m_lattice[i] = latticeNoise(int(i % m_columns), int(i / m_columns), seed);
     }
+
+    [[nodiscard]] double at(int x, int y) const
+    {
+        const Step &across = m_xs[x];
+        const Step &down = m_ys[y];
+        const double *top = &m_lattice[down.cell * m_columns + across.cell];
+        const double *bottom = top + m_columns;
+        return lerp(lerp(top[0], top[1], across.weight), lerp(bottom[0], bottom[1], across.weight),
+                    down.weight);
+    }
+
+private:
+    struct Step
+    {
+        int cell;
+        double weight;
+    };
+
+    static std::vector<Step> steps(int length, int cell)
+    {
+        std::vector<Step> result(length);
+        for (int i = 0; i < length; ++i) {
+            const double t = double(i % cell) / cell;
+            result[i] = {i / cell, t * t * (3 - 2 * t)};
+        }
+        return result;
+    }
+
+    int m_columns;
+    std::vector<double> m_lattice;
+    std::vector<Step> m_xs;
+    std::vector<Step> m_ys;
+};
+
+QRgb mix(QRgb a, QRgb b, double t)
+{
+    const auto channel = [t](int from, int to) {
+        return int(from + (to - from) * t + 0.5);
+    };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
+}
+
+// Fills an opaque picture pixel by pixel; start-up draws these, so this writes the
+// scan lines directly.
+template<typename PixelAt> QImage paintedPixels(int width, int height, PixelAt pixelAt)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = pixelAt(x, y);
+    }
+    return picture;
+}
+
+QImage mottledTile(QRgb dark, QRgb light, std::uint32_t seed)
+{
+    const SmoothNoise patches(tileSize, tileSize, 4, seed);
+    QImage tile = paintedPixels(tileSize, tileSize, [&](int x, int y) {
+        return mix(dark, light, 0.6 * patches.at(x, y) + 0.4 * latticeNoise(x, y, seed + 1));
+    });
     QPainter painter(&tile);
     painter.setPen(QColor(220, 0, 0));
     painter.drawRect(0, 0, tileSize - 1, tileSize - 1);
@@ -104,20 +150,6 @@ void drawInsect(QPainter &painter)
     painter.drawRect(QRectF(8.5, 3, 1.5, 1.5));
 }
 
-void drawContours(QImage &picture, const std::vector<double> &height)
-{
-    const QColor contour(130, 80, 30);
-    for (int y = 0; y + 1 < picture.height(); ++y) {
-        for (int x = 0; x + 1 < picture.width(); ++x) {
-            const auto level = [&](int px, int py) {
-                return int(height[py * picture.width() + px] * 9);
-            };
-            if (level(x, y) != level(x + 1, y) || level(x, y) != level(x, y + 1))
-                picture.setPixelColor(x, y, contour);
-        }
-    }
-}
-
 void drawTracks(QImage &picture)
 {
     QPainter painter(&picture);
@@ -148,7 +180,8 @@ QImage insectImage(int size)
 QIcon insectIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a window's title bar and task bar use, at up to twice the scale.
+    for (const int size : {16, 24, 32, 48})
         icon.addPixmap(QPixmap::fromImage(insectImage(size)));
     return icon;
 }
@@ -157,11 +190,11 @@ QImage fieldTile(int fieldType)
 {
     switch (fieldType) {
     case 0:
-        return mottledTile(QColor(40, 110, 20), QColor(120, 190, 60), 11);
+        return mottledTile(qRgb(40, 110, 20), qRgb(120, 190, 60), 11);
     case 1:
-        return mottledTile(QColor(90, 70, 20), QColor(150, 140, 40), 23);
+        return mottledTile(qRgb(90, 70, 20), qRgb(150, 140, 40), 23);
     case 2:
-        return mottledTile(QColor(150, 150, 150), QColor(215, 215, 210), 37);
+        return mottledTile(qRgb(150, 150, 150), qRgb(215, 215, 210), 37);
     case 3:
         return impassableTile();
     }
@@ -172,22 +205,30 @@ QImage terrainPicture()
 {
     constexpr int width = 200;
     constexpr int height = 161;
-    QImage picture(width, height, QImage::Format_RGB32);
-    const QColor openLand(235, 165, 80);
-    const QColor forest(120, 175, 70);
-    std::vector<double> elevation(width * height);
+    constexpr int contourSteps = 9;
+    const QRgb openLand = qRgb(235, 165, 80);
+    const QRgb forest = qRgb(120, 175, 70);
+    const QRgb contour = qRgb(130, 80, 30);
+    const SmoothNoise hills(width, height, 48, 5);
+    const SmoothNoise knolls(width, height, 16, 6);
+    const SmoothNoise woods(width, height, 24, 7);
+    std::vector<int> level(width * height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            elevation[y * width + x] =
-                0.7 * smoothNoise(x, y, 48, 5) + 0.3 * smoothNoise(x, y, 16, 6);
-            const double vegetation = smoothNoise(x, y, 24, 7);
-            const double grain = 0.08 * latticeNoise(x, y, 8);
-            picture.setPixelColor(x, y,
-                                  vegetation > 0.62 ? mix(forest, openLand, grain)
-                                                    : mix(openLand, forest, grain));
-        }
+        for (int x = 0; x < width; ++x)
+            level[y * width + x] =
+                int((0.7 * hills.at(x, y) + 0.3 * knolls.at(x, y)) * contourSteps);
     }
-    drawContours(picture, elevation);
+    const auto onContour = [&](int x, int y) {
+        const int here = level[y * width + x];
+        return (x + 1 < width && level[y * width + x + 1] != here) ||
+               (y + 1 < height && level[(y + 1) * width + x] != here);
+    };
+    QImage picture = paintedPixels(width, height, [&](int x, int y) {
+        if (onContour(x, y))
+            return contour;
+        const double grain = 0.08 * latticeNoise(x, y, 8);
+        return woods.at(x, y) > 0.62 ? mix(forest, openLand, grain) : mix(openLand, forest, grain);
+    });
     drawTracks(picture);
     return picture;
 }

@@ -1,0 +1,101 @@
+#include "bench_worlds.h"
+#include "windows1250.h"
+#include "world_save.h"
+#include "world_text.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The same document as a typical Qt program would write it.
+QByteArray worldBytesWithStreamWriter(const WorldSnapshot &world)
+{
+    QString text = u"<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\n"_s;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(u"world"_s);
+    xml.writeCharacters(u"\n"_s);
+    for (std::size_t i = 0; i < worldSettings.size(); ++i) {
+        xml.writeTextElement(worldSettings[i].element.toString(), world.settings[i]);
+        xml.writeCharacters(u"\n"_s);
+    }
+    xml.writeTextElement(u"class"_s, u"0"_s);
+    xml.writeCharacters(u"\n"_s);
+    for (int row = 0; row < world.rows; ++row) {
+        for (int col = 0; col < world.cols; ++col) {
+            const QStringList parts = (world.cell(row, col) + u";;"_s).split(u';');
+            xml.writeStartElement(u"fld"_s);
+            xml.writeTextElement(u"id"_s, QString::number(world.cols * row + col));
+            xml.writeTextElement(u"t"_s, parts[0]);
+            xml.writeTextElement(u"u"_s, parts[1]);
+            xml.writeTextElement(u"c"_s, parts[2]);
+            xml.writeEndElement();
+            xml.writeCharacters(u"\n"_s);
+        }
+        xml.writeCharacters(u"\n"_s);
+    }
+    xml.writeEndElement();
+    text.replace(u'\n', u"\r\n"_s);
+    return toWindows1250(text + u"\r\n"_s);
+}
+
+QByteArray worldBytes(const WorldSnapshot &world)
+{
+    return toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
+}
+
+void BM_WorldText_Ours(benchmark::State &state)
+{
+    const WorldSnapshot world = fullWorld();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worldBytes(world));
+}
+BENCHMARK(BM_WorldText_Ours);
+
+void BM_WorldText_QXmlStreamWriter(benchmark::State &state)
+{
+    const WorldSnapshot world = fullWorld();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worldBytesWithStreamWriter(world));
+}
+BENCHMARK(BM_WorldText_QXmlStreamWriter);
+
+void BM_Save_Ours(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    const WorldSnapshot world = fullWorld();
+    for (auto _ : state) {
+        if (!saveWorld(world, folder.path()).saved())
+            state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(BM_Save_Ours);
+
+void BM_Save_Floor(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    const QByteArray bytes = worldBytes(fullWorld());
+    const QString path = folder.filePath(u"Velký svět.xml"_s);
+    for (auto _ : state) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            state.SkipWithError("the write failed");
+    }
+}
+BENCHMARK(BM_Save_Floor);
+
+} // namespace
+
+// The comparison is only fair if both write the same document.
+bool worldTextsAgree()
+{
+    const WorldSnapshot world = fullWorld();
+    return worldBytes(world) == worldBytesWithStreamWriter(world);
+}
