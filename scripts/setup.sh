@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Orvanta need.
 # Quick and silent when everything is there already.
-# usage: scripts/setup.sh [fuzz]   (fuzz: also clang and its libFuzzer runtime)
+# usage: scripts/setup.sh [GROUP...]
+#   fuzz:       also clang and its libFuzzer runtime
+#   screenshot: also ImageMagick, for scripts/screenshot.sh
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev libgl-dev libbenchmark-dev
+    qt6-base-dev libgl-dev libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
+    xvfb xauth xdotool
 )
 for group in "$@"; do
     case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    screenshot) packages+=(imagemagick) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
     esac
 done

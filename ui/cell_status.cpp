@@ -2,6 +2,7 @@
 
 #include "map_grid.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,9 @@ void Form1::UpdateCellStatus()
 {
     lblStatus->setText(QString::number(plac->Row()) + u'×' + QString::number(plac->Col()) +
                        u"  "_s + plac->Text());
+    // Tells a screen reader that the line changed, which a label does not do by itself.
+    QAccessibleEvent changed(lblStatus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Form1::plac_SelChange()

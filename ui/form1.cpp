@@ -85,6 +85,8 @@ void Form1::buildControls()
         imgField[i] = new PalettePicture(fieldTile(i), paletteFrame);
         imgField[i]->setObjectName(u"imgField%1"_s.arg(i));
         imgField[i]->setToolTip(fieldTypes[i].name.toString());
+        imgField[i]->setAccessibleName(fieldTypes[i].name.toString());
+        imgField[i]->setAccessibleDescription(u"Typ pole"_s);
         imgField[i]->setGeometry(twipsToPixels(imgFieldLayout.left + i * imgFieldLayout.step,
                                                imgFieldLayout.top, imgFieldLayout.size,
                                                imgFieldLayout.size));
@@ -104,6 +106,21 @@ void Form1::buildControls()
     cmdSave = control<QPushButton>(u"cmdSave");
     styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"),
                  control<QLabel>(u"Label6"));
+    nameControlsForScreenReaders();
+}
+
+// A screen reader names each box by the label beside it, or by its frame's caption.
+void Form1::nameControlsForScreenReaders()
+{
+    for (const ControlLayout &layout : form1Layout) {
+        if (layout.labels.isEmpty())
+            continue;
+        auto *named = control<QWidget>(layout.labels);
+        named->setAccessibleName(layout.text.trimmed().toString());
+        if (auto *label = control<QLabel>(layout.name))
+            label->setBuddy(named);
+    }
+    plac->setAccessibleName(u"Mapa světa"_s);
 }
 
 void Form1::applyWorldSettingDefaults()

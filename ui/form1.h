@@ -25,6 +25,7 @@ public:
 
 private:
     void buildControls();
+    void nameControlsForScreenReaders();
     void applyWorldSettingDefaults();
     void connectHandlers();
     template<typename Control> Control *control(QStringView name) const;

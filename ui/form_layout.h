@@ -28,7 +28,8 @@ struct ControlLayout
     int height;
     int tabIndex; // -1: the control takes no focus
     QStringView text;
-    int maxLength; // 0: no limit
+    int maxLength;      // 0: no limit
+    QStringView labels; // the control that a label or a frame's caption names, if any
 };
 
 inline constexpr int form1ClientWidthTwips = 8685;

@@ -1,5 +1,7 @@
 #include "map_grid_model.h"
 
+using namespace Qt::StringLiterals;
+
 int MapGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -22,6 +24,10 @@ QVariant MapGridModel::data(const QModelIndex &index, int role) const
         return c.background ? QVariant(*c.background) : QVariant();
     case Qt::ToolTipRole:
         return m_toolTip;
+    case Qt::AccessibleTextRole:
+        return u"řádek %1, sloupec %2: %3"_s.arg(QString::number(index.row()),
+                                                 QString::number(index.column()),
+                                                 c.text.isEmpty() ? u"prázdné"_s : c.text);
     default:
         return {};
     }

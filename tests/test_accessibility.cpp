@@ -1,0 +1,106 @@
+#include "form_window.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : u"(none)"_s;
+}
+
+// What a screen reader can say for a control: its name and the names of the labels
+// related to it. (On Linux, Qt names an editable list by its text and leaves its label
+// to the relation.)
+QStringList spokenNames(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    QStringList names{accessible->text(QAccessible::Name)};
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
+        names << label->text(QAccessible::Name).trimmed();
+    return names;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boxesAreNamedByTheirLabels_data();
+    void boxesAreNamedByTheirLabels();
+    void palettePicturesAreNamedByFieldType();
+    void cellsTellTheirPlaceAndContent();
+    void statusLineTellsTheCurrentField();
+};
+
+void TestAccessibility::boxesAreNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("world name") << u"txtName"_s << u"Jméno:"_s;
+    QTest::newRow("unit count") << u"txtUnitCount"_s << u"Počet:"_s;
+    QTest::newRow("unit list") << u"cmbUnits"_s << u"Jednotky"_s;
+    QTest::newRow("width list") << u"cmbSirka"_s << u"Šířka:"_s;
+    QTest::newRow("height list") << u"cmbVyska"_s << u"Výška:"_s;
+    QTest::newRow("minimum") << u"txtMin"_s << u"Min"_s;
+    QTest::newRow("maximum") << u"txtMax"_s << u"Max"_s;
+    QTest::newRow("author") << u"txtAutor"_s << u"Autor:"_s;
+    QTest::newRow("speed") << u"txtSpeed"_s << u"Rychlost:"_s;
+    QTest::newRow("limit") << u"txtLimit"_s << u"Limit:"_s;
+    QTest::newRow("description") << u"txtPopis"_s << u"Popis"_s;
+    QTest::newRow("save button") << u"cmdSave"_s << u"Uložit"_s;
+    QTest::newRow("map") << u"plac"_s << u"Mapa světa"_s;
+}
+
+void TestAccessibility::boxesAreNamedByTheirLabels()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QStringList spoken = spokenNames(&w.find<QWidget>(control));
+    QVERIFY2(spoken.contains(name), qPrintable(spoken.join(u" | "_s)));
+}
+
+void TestAccessibility::palettePicturesAreNamedByFieldType()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QStringList names{u"Normál"_s, u"Bažina"_s, u"Skála"_s, u"Nedobytné"_s};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(accessibleName(&w.picture(i)), names[i]);
+}
+
+void TestAccessibility::cellsTellTheirPlaceAndContent()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    gui::clickCell(w.plac(), 2, 5);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w.plac().focusProxy());
+    QVERIFY(grid && grid->tableInterface());
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Name), u"řádek 2, sloupec 5: 2;;"_s);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"řádek 0, sloupec 0: prázdné"_s);
+}
+
+void TestAccessibility::statusLineTellsTheCurrentField()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 4, 7);
+    QCOMPARE(accessibleName(&w.find<QLabel>(u"lblStatus"_s)), u"4×7  0;;"_s);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
