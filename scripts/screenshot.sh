@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png from the real program: starts it on a virtual X display,
+# paints a small map with real clicks and photographs the window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != --on-virtual-display ]; then
+    scripts/setup.sh screenshot
+    scripts/build.sh build
+    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --on-virtual-display
+fi
+
+build/app/orvanta &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+cell() { click $((17 * $2 + 8)) $((88 + 16 * $1 + 8)); }
+sleep 0.5
+
+# Rock around the edge, a swamp in the middle, walls, and a field with ladybirds.
+click 66 66
+for i in 0 1 2 3 4 5 6 7 8 9; do cell 0 "$i"; cell 9 "$i"; done
+click 45 66
+for r in 4 5; do for c in 3 4 5 6; do cell "$r" "$c"; done; done
+click 84 66
+for r in 2 3 4 5 6 7; do cell "$r" 8; done
+click 27 66
+click 260 26
+xdotool key Down
+click 300 49
+xdotool key ctrl+a 5
+cell 7 2
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/screenshot.png
+echo "wrote docs/screenshot.png"
