@@ -15,4 +15,6 @@ run_tests build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
-run_tests build-asan
+# The sanitizers slow every event down several times; a shorter storm keeps the run
+# within bounds and still visits every kind of event many times.
+ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} run_tests build-asan
