@@ -73,25 +73,14 @@ template<typename Control> Control *Form1::control(QStringView name) const
 
 void Form1::buildControls()
 {
-    std::vector<std::pair<int, QWidget *>> tabOrder;
+    TabOrder tabOrder;
     for (const ControlLayout &layout : form1Layout) {
         QWidget *container = layout.container.isEmpty() ? this : control<QWidget>(layout.container);
         QWidget *created = createControl(layout, container);
         if (layout.tabIndex >= 0)
             tabOrder.emplace_back(layout.tabIndex, created);
     }
-    auto *paletteFrame = control<QWidget>(imgFieldLayout.container);
-    for (int i = 0; i < int(imgField.size()); ++i) {
-        imgField[i] = new PalettePicture(fieldTile(i), paletteFrame);
-        imgField[i]->setObjectName(u"imgField%1"_s.arg(i));
-        imgField[i]->setToolTip(fieldTypes[i].name.toString());
-        imgField[i]->setAccessibleName(fieldTypes[i].name.toString());
-        imgField[i]->setAccessibleDescription(u"Typ pole"_s);
-        imgField[i]->setGeometry(twipsToPixels(imgFieldLayout.left + i * imgFieldLayout.step,
-                                               imgFieldLayout.top, imgFieldLayout.size,
-                                               imgFieldLayout.size));
-        tabOrder.emplace_back(imgFieldLayout.firstTabIndex + i, imgField[i]);
-    }
+    addPalette(tabOrder);
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -107,6 +96,24 @@ void Form1::buildControls()
     styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"),
                  control<QLabel>(u"Label6"));
     nameControlsForScreenReaders();
+}
+
+// One picture for each field type, named and described by it.
+void Form1::addPalette(TabOrder &tabOrder)
+{
+    auto *frame = control<QWidget>(imgFieldLayout.container);
+    for (int i = 0; i < int(imgField.size()); ++i) {
+        const QString name = fieldTypes[i].name.toString();
+        imgField[i] = new PalettePicture(fieldTile(i), frame);
+        imgField[i]->setObjectName(u"imgField%1"_s.arg(i));
+        imgField[i]->setToolTip(name);
+        imgField[i]->setAccessibleName(name);
+        imgField[i]->setAccessibleDescription(u"Typ pole"_s);
+        imgField[i]->setGeometry(twipsToPixels(imgFieldLayout.left + i * imgFieldLayout.step,
+                                               imgFieldLayout.top, imgFieldLayout.size,
+                                               imgFieldLayout.size));
+        tabOrder.emplace_back(imgFieldLayout.firstTabIndex + i, imgField[i]);
+    }
 }
 
 // A screen reader names each box by the label beside it, or by its frame's caption.

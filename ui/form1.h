@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class ChoiceComboBox;
 class MapGrid;
@@ -24,7 +26,10 @@ public:
     explicit Form1(const QString &saveFolder, QWidget *parent = nullptr);
 
 private:
+    using TabOrder = std::vector<std::pair<int, QWidget *>>; // tab index, control
+
     void buildControls();
+    void addPalette(TabOrder &tabOrder);
     void nameControlsForScreenReaders();
     void applyWorldSettingDefaults();
     void connectHandlers();
