@@ -67,27 +67,36 @@ QString writeAtomically(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+// Why the world cannot be saved as it stands; empty when it can.
+QString refusal(const WorldSnapshot &world)
+{
+    if (QString mismatch = sizeMismatch(world); !mismatch.isEmpty())
+        return mismatch;
+    const QString &name = world.setting(WorldSetting::Name);
+    if (!isStorableWorldName(name)) {
+        return notSaved(u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
+                        u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
+                        u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
+    }
+    return {};
+}
+
+QString save(const WorldSnapshot &world, const QString &path)
+{
+    if (QString refused = refusal(world); !refused.isEmpty())
+        return refused;
+    const std::optional<QString> text = BuildWorldText(world);
+    if (!text) {
+        return notSaved(
+            u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width)));
+    }
+    return writeAtomically(path, toWindows1250(*text + u"\r\n"_s));
+}
+
 } // namespace
 
 SaveOutcome saveWorld(const WorldSnapshot &world, const QString &folder)
 {
-    const QString &name = world.setting(WorldSetting::Name);
-    SaveOutcome outcome{QDir::toNativeSeparators(worldFilePath(folder, name)), {}};
-    if (outcome.error = sizeMismatch(world); !outcome.saved())
-        return outcome;
-    if (!isStorableWorldName(name)) {
-        outcome.error =
-            notSaved(u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
-                     u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení Windows "
-                     u"(CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
-        return outcome;
-    }
-    const std::optional<QString> text = BuildWorldText(world);
-    if (!text) {
-        outcome.error = notSaved(
-            u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width)));
-        return outcome;
-    }
-    outcome.error = writeAtomically(worldFilePath(folder, name), toWindows1250(*text + u"\r\n"_s));
-    return outcome;
+    const QString path = worldFilePath(folder, world.setting(WorldSetting::Name));
+    return {QDir::toNativeSeparators(path), save(world, path)};
 }
