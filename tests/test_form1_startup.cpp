@@ -202,16 +202,20 @@ void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()
     QVERIFY(w.exposed());
     MapGrid &grid = w.plac();
     for (int c = 0; c < 10; ++c) {
+        w.selectFieldType(c % 4);
         gui::clickCell(grid, 0, c);
-        grid.setText(u"%1;;"_s.arg(c % 4));
     }
-    w.choose(u"cmbSirka"_s, u"10"_s);
+    const QColor untouched = gui::cellColour(grid, 1, 9);
+    w.choose(u"cmbSirka"_s, u"10"_s); // the size it has: nothing changes
     for (int c = 0; c < 10; ++c)
         QCOMPARE(grid.TextMatrix(0, c), u"%1;;"_s.arg(c % 4));
     w.choose(u"cmbSirka"_s, u"3"_s);
+    QCOMPARE(grid.Cols(), 3);
     w.choose(u"cmbSirka"_s, u"10"_s);
     for (int c = 0; c < 10; ++c)
         QCOMPARE(grid.TextMatrix(0, c), c < 3 ? u"%1;;"_s.arg(c) : QString());
+    QCOMPARE(gui::cellColour(grid, 0, 2), QColor(120, 120, 120));
+    QCOMPARE(gui::cellColour(grid, 0, 3), untouched);
     expectColumnsOf250Twips(grid);
 }
 
