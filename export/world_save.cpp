@@ -12,22 +12,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString notSaved(const QString &reason)
-{
-    return u"Svět nebyl uložen: "_s + reason;
-}
-
 QString sizeMismatch(const WorldSnapshot &world)
 {
     const QString &width = world.setting(WorldSetting::Width);
     const QString &height = world.setting(WorldSetting::Height);
     if (width != QString::number(world.cols)) {
-        return notSaved(u"šířka „%1“ neodpovídá mapě, která je široká %2. "
-                        u"Vyberte šířku ze seznamu."_s.arg(width, QString::number(world.cols)));
+        return u"šířka „%1“ neodpovídá mapě, která je široká %2. "
+               u"Vyberte šířku ze seznamu."_s.arg(width, QString::number(world.cols));
     }
     if (height != QString::number(world.rows)) {
-        return notSaved(u"výška „%1“ neodpovídá mapě, která je vysoká %2. "
-                        u"Vyberte výšku ze seznamu."_s.arg(height, QString::number(world.rows)));
+        return u"výška „%1“ neodpovídá mapě, která je vysoká %2. "
+               u"Vyberte výšku ze seznamu."_s.arg(height, QString::number(world.rows));
     }
     return {};
 }
@@ -54,16 +49,15 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 
 QString writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QString shown = QDir::toNativeSeparators(path);
     if (isReadOnly(path))
-        return notSaved(u"soubor „%1“ je jen pro čtení."_s.arg(shown));
+        return u"soubor je jen pro čtení."_s;
     QSaveFile file(path);
     // Unbuffered, because a buffered QSaveFile may commit a truncated file when its
     // last write falls short without an error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return notSaved(u"soubor „%1“ nelze vytvořit: %2"_s.arg(shown, file.errorString()));
+        return u"soubor nelze vytvořit: "_s + file.errorString();
     if (!writeAll(file, bytes) || !file.commit())
-        return notSaved(u"soubor „%1“ nelze zapsat: %2"_s.arg(shown, file.errorString()));
+        return u"soubor nelze zapsat: "_s + file.errorString();
     return {};
 }
 
@@ -74,21 +68,22 @@ QString refusal(const WorldSnapshot &world)
         return mismatch;
     const QString &name = world.setting(WorldSetting::Name);
     if (!isStorableWorldName(name)) {
-        return notSaved(u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
-                        u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
-                        u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name));
+        return u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
+               u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
+               u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(name);
     }
     return {};
 }
 
+// Saves the world to path. Returns why it was not saved, in Czech, to follow "the
+// world was not saved to the file ...:"; empty when it was.
 QString save(const WorldSnapshot &world, const QString &path)
 {
     if (QString refused = refusal(world); !refused.isEmpty())
         return refused;
     const std::optional<QString> text = BuildWorldText(world);
     if (!text) {
-        return notSaved(
-            u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width)));
+        return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width));
     }
     return writeAtomically(path, toWindows1250(*text + u"\r\n"_s));
 }
@@ -98,5 +93,9 @@ QString save(const WorldSnapshot &world, const QString &path)
 SaveOutcome saveWorld(const WorldSnapshot &world, const QString &folder)
 {
     const QString path = worldFilePath(folder, world.setting(WorldSetting::Name));
-    return {QDir::toNativeSeparators(path), save(world, path)};
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString failure = save(world, path);
+    if (failure.isEmpty())
+        return {shown, {}};
+    return {shown, u"Svět nebyl uložen do souboru „%1“: %2"_s.arg(shown, failure)};
 }

@@ -161,6 +161,7 @@ void TestWorldSave::refusedNameWritesNothing()
     const SaveOutcome outcome = saveWorld(named(name), folder);
     QVERIFY(!outcome.saved());
     QVERIFY(outcome.error.contains(name));
+    QVERIFY(outcome.error.contains(outcome.path));
     QCOMPARE(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder + u"/sub"_s).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -189,6 +190,7 @@ void TestWorldSave::sizeNotOfTheMapWritesNothing()
     QVERIFY(!outcome.saved());
     QVERIFY2(outcome.error.contains(u"„%1“"_s.arg(text)), qPrintable(outcome.error));
     QVERIFY(outcome.error.contains(u"10"_s));
+    QVERIFY(outcome.error.contains(outcome.path));
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
