@@ -76,11 +76,6 @@ void MapGridModel::setText(int row, int column, const QString &text)
     cellChanged(row, column, Qt::DisplayRole);
 }
 
-std::optional<QColor> MapGridModel::background(int row, int column) const
-{
-    return cell(row, column).background;
-}
-
 void MapGridModel::setBackground(int row, int column, const QColor &color)
 {
     cell(row, column).background = color;

@@ -25,7 +25,6 @@ public:
 
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
-    [[nodiscard]] std::optional<QColor> background(int row, int column) const;
     void setBackground(int row, int column, const QColor &color);
     void setToolTip(const QString &toolTip);
 

@@ -15,7 +15,6 @@ public:
     PalettePicture(const QImage &picture, QWidget *parent = nullptr);
 
     // 0: the picture alone; 1: a single-line border around it.
-    [[nodiscard]] int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
 
 signals:

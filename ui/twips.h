@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QtMath>
 
 // Layout sizes are kept in twips (1/1440 inch): 15 twips are one device-independent
 // pixel, and Qt scales those pixels for high-DPI screens.
