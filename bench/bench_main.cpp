@@ -22,7 +22,8 @@ public:
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if ((median || run.run_type == Run::RT_Iteration) && run.iterations > 0)
-                m_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+                m_seconds[run.run_name.function_name] =
+                    run.real_accumulated_time / double(run.iterations);
         }
     }
 

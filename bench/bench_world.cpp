@@ -46,16 +46,11 @@ QByteArray worldBytesWithStreamWriter(const WorldSnapshot &world)
     return toWindows1250(text + u"\r\n"_s);
 }
 
-QByteArray worldBytes(const WorldSnapshot &world)
-{
-    return toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
-}
-
 void BM_WorldText_Ours(benchmark::State &state)
 {
     const WorldSnapshot world = fullWorld();
     for (auto _ : state)
-        benchmark::DoNotOptimize(worldBytes(world));
+        benchmark::DoNotOptimize(*worldFileBytes(world));
 }
 BENCHMARK(BM_WorldText_Ours);
 
@@ -81,7 +76,7 @@ BENCHMARK(BM_Save_Ours);
 void BM_Save_Floor(benchmark::State &state)
 {
     const QTemporaryDir folder;
-    const QByteArray bytes = worldBytes(fullWorld());
+    const QByteArray bytes = *worldFileBytes(fullWorld());
     const QString path = folder.filePath(u"Velký svět.xml"_s);
     for (auto _ : state) {
         QSaveFile file(path);
@@ -97,5 +92,5 @@ BENCHMARK(BM_Save_Floor);
 bool worldTextsAgree()
 {
     const WorldSnapshot world = fullWorld();
-    return worldBytes(world) == worldBytesWithStreamWriter(world);
+    return *worldFileBytes(world) == worldBytesWithStreamWriter(world);
 }

@@ -1,6 +1,5 @@
 #include "world_save.h"
 
-#include "windows1250.h"
 #include "world_file_name.h"
 #include "world_text.h"
 
@@ -81,11 +80,11 @@ QString save(const WorldSnapshot &world, const QString &path)
 {
     if (QString refused = refusal(world); !refused.isEmpty())
         return refused;
-    const std::optional<QString> text = BuildWorldText(world);
-    if (!text) {
+    const std::optional<QByteArray> bytes = worldFileBytes(world);
+    if (!bytes) {
         return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(world.setting(WorldSetting::Width));
     }
-    return writeAtomically(path, toWindows1250(*text + u"\r\n"_s));
+    return writeAtomically(path, *bytes);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cell_text.h"
 #include "number_reading.h"
+#include "windows1250.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,4 +139,13 @@ std::optional<QString> BuildWorldText(const WorldSnapshot &world)
     }
     text += u"</world>";
     return text;
+}
+
+std::optional<QByteArray> worldFileBytes(const WorldSnapshot &world)
+{
+    std::optional<QString> text = BuildWorldText(world);
+    if (!text)
+        return std::nullopt;
+    *text += lineEnd;
+    return toWindows1250(*text);
 }

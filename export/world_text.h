@@ -2,6 +2,7 @@
 
 #include "world_snapshot.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -18,3 +19,7 @@
 // carry at all (control characters other than tab, line feed and carriage return,
 // lone surrogates, U+FFFE and U+FFFF) become U+FFFD. Fails when the width factor fails.
 [[nodiscard]] std::optional<QString> BuildWorldText(const WorldSnapshot &world);
+
+// The world file's bytes: BuildWorldText's text with its final line end, in
+// Windows-1250. Fails when BuildWorldText fails.
+[[nodiscard]] std::optional<QByteArray> worldFileBytes(const WorldSnapshot &world);

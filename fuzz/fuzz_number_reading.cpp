@@ -41,8 +41,9 @@ std::string withoutBlanks(std::string text)
 double simpleReading(const std::string &text)
 {
     if (text.starts_with('&')) {
-        const char kind = text.size() > 1 ? char(std::toupper(static_cast<unsigned char>(text[1]))) : 0;
-        return kind == 'H' ? readDigits(text.substr(2), 16)
+        const char kind =
+            text.size() > 1 ? char(std::toupper(static_cast<unsigned char>(text[1]))) : 0;
+        return kind == 'H'   ? readDigits(text.substr(2), 16)
                : kind == 'O' ? readDigits(text.substr(2), 8)
                              : 0;
     }

@@ -3,7 +3,6 @@
 // characters that XML cannot carry, which read back as U+FFFD.
 
 #include "fuzz_check.h"
-#include "windows1250.h"
 #include "world_file_reader.h"
 #include "world_text.h"
 
@@ -40,8 +39,8 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
     WorldSnapshot world;
     world.rows = units.isEmpty() ? 1 : 1 + units[0] % 15;
     world.cols = units.size() < 2 ? 1 : 1 + units[1] % 15;
-    const QString rest = QString(reinterpret_cast<const QChar *>(units.constData()), units.size())
-                             .mid(2);
+    const QString rest =
+        QString(reinterpret_cast<const QChar *>(units.constData()), units.size()).mid(2);
     const QStringList texts = rest.split(QChar(separator));
     for (qsizetype i = 0; i < worldSettingCount; ++i)
         world.settings[i] = texts.value(i);
@@ -55,13 +54,13 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const WorldSnapshot world = worldFrom(data, size);
-    const std::optional<QString> text = BuildWorldText(world);
+    const std::optional<QByteArray> bytes = worldFileBytes(world);
     const std::optional<std::uint8_t> factor = widthFactor(world.setting(WorldSetting::Width));
-    FUZZ_CHECK(text.has_value() == factor.has_value(), "built a text without a width factor");
-    if (!text)
+    FUZZ_CHECK(bytes.has_value() == factor.has_value(), "built a text without a width factor");
+    if (!bytes)
         return 0;
 
-    const ReadWorld read = readWorldFile(toWindows1250(*text + QStringLiteral("\r\n")));
+    const ReadWorld read = readWorldFile(*bytes);
     FUZZ_CHECK(read.error.isEmpty(), "not well-formed: %s", qPrintable(read.error));
     FUZZ_CHECK(read.settings.size() == worldSettingCount, "%d settings", int(read.settings.size()));
     for (int i = 0; i < worldSettingCount; ++i)
@@ -72,10 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const qsizetype i = row * world.cols + col;
             const CellParts expected = splitCellText(world.cell(row, col));
             const CellParts &got = read.records[i];
-            FUZZ_CHECK(got.type == carriable(expected.type) && got.unit == carriable(expected.unit) &&
+            FUZZ_CHECK(got.type == carriable(expected.type) &&
+                           got.unit == carriable(expected.unit) &&
                            got.count == carriable(expected.count),
                        "cell %d,%d differs", row, col);
-            FUZZ_CHECK(read.ids[i] == QString::number(*factor * row + col), "id of %d,%d", row, col);
+            FUZZ_CHECK(read.ids[i] == QString::number(*factor * row + col), "id of %d,%d", row,
+                       col);
         }
     }
     return 0;

@@ -1,4 +1,3 @@
-#include "windows1250.h"
 #include "world_file_name.h"
 #include "world_files.h"
 #include "world_save.h"
@@ -35,7 +34,7 @@ WorldSnapshot named(const QString &name)
 
 QByteArray expectedBytes(const WorldSnapshot &world)
 {
-    return toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
+    return *worldFileBytes(world);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void TestWorldText::exampleFileByteForByte()
     QCOMPARE(linesOf(*text).first().size(), 46);
     QFile expected(QFINDTESTDATA("data/world_3x3.xml"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
-    QCOMPARE(toWindows1250(*text + u"\r\n"_s), expected.readAll());
+    QCOMPARE(*worldFileBytes(world), expected.readAll());
 }
 
 void TestWorldText::largestMapHasARecordForEveryField()
@@ -113,8 +113,8 @@ void TestWorldText::escapesSettings_data()
     QTest::newRow("empty") << int(WorldSetting::Limit) << u""_s << u"<limit></limit>"_s;
     QTest::newRow("tab kept") << int(WorldSetting::Description) << u"a\tb"_s
                               << u"<description>a\tb</description>"_s;
-    QTest::newRow("carriage return as a reference")
-        << int(WorldSetting::Description) << u"a\r\nb"_s << u"<description>a&#13;\nb</description>"_s;
+    QTest::newRow("carriage return as a reference") << int(WorldSetting::Description) << u"a\r\nb"_s
+                                                    << u"<description>a&#13;\nb</description>"_s;
     QTest::newRow("control character replaced")
         << int(WorldSetting::Description) << u"a\u0001b\u001Bc"_s
         << u"<description>a%1b%1c</description>"_s.arg(fffd);
@@ -216,12 +216,13 @@ void TestWorldText::idsFollowTheWidthFactor()
 void TestWorldText::roundTripsThroughAnXmlReader()
 {
     WorldSnapshot world = startWorld(3, 4);
-    world.settings = {u"Můj & <svět>"_s,        u"4"_s,         u"3"_s,  u"\"9\""_s, u"'x'"_s,
-                      u"Popis: ďábel 中文 🐞\r\n\ta\rb"_s, u"Ärger ő €"_s, u"-5"_s, u"&#"_s};
+    world.settings = {u"Můj & <svět>"_s, u"4"_s,   u"3"_s,
+                      u"\"9\""_s,        u"'x'"_s, u"Popis: ďábel 中文 🐞\r\n\ta\rb"_s,
+                      u"Ärger ő €"_s,    u"-5"_s,  u"&#"_s};
     world.cells = {u"0;Beruška;5"_s, u"1;;"_s,      u""_s,        u"2;Šváb;03"_s,
                    u"3;;"_s,         u"0;<&>;1"_s,  u"1;a;b;c"_s, u"2;中;🐞"_s,
                    u"0;;1 2"_s,      u"1;ł;&H1F"_s, u"2;;"_s,     u"0;Komár;12"_s};
-    const QByteArray bytes = toWindows1250(*BuildWorldText(world) + u"\r\n"_s);
+    const QByteArray bytes = *worldFileBytes(world);
 
     const ReadWorld read = readWorldFile(bytes);
     QCOMPARE(read.error, QString());

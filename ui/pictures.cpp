@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
