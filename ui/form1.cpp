@@ -130,16 +130,20 @@ void Form1::nameControlsForScreenReaders()
     plac->setAccessibleName(u"Mapa světa"_s);
 }
 
+QLineEdit *Form1::settingBox(QStringView name) const
+{
+    if (auto *list = control<QComboBox>(name))
+        return list->lineEdit();
+    return control<QLineEdit>(name);
+}
+
 void Form1::applyWorldSettingDefaults()
 {
     for (const WorldSettingSpec &spec : worldSettings) {
-        if (auto *box = control<QLineEdit>(spec.control)) {
-            box->setText(spec.initialText.toString());
-            if (spec.maxLength > 0)
-                box->setMaxLength(spec.maxLength);
-        } else if (auto *list = control<ChoiceComboBox>(spec.control)) {
-            list->setEditText(spec.initialText.toString());
-        }
+        QLineEdit *box = settingBox(spec.control);
+        box->setText(spec.initialText.toString());
+        if (spec.maxLength > 0)
+            box->setMaxLength(spec.maxLength);
     }
 }
 

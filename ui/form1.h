@@ -34,6 +34,8 @@ private:
     void applyWorldSettingDefaults();
     void connectHandlers();
     template<typename Control> Control *control(QStringView name) const;
+    // The text field that holds a world setting: a text box, or a list's own field.
+    [[nodiscard]] QLineEdit *settingBox(QStringView name) const;
 
     // Start-up and the map's size (form1.cpp).
     void Form_Load();
@@ -58,7 +60,6 @@ private:
 
     // Saving the world (save_command.cpp).
     void cmdSave_Click();
-    [[nodiscard]] QString settingText(QStringView control) const;
     void reportSaveFailure(const QString &error);
 
     QString m_saveFolder;

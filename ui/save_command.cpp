@@ -3,7 +3,6 @@
 #include "map_grid.h"
 #include "world_save.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -13,7 +12,7 @@ void Form1::cmdSave_Click()
 {
     WorldSnapshot world;
     for (std::size_t i = 0; i < worldSettings.size(); ++i)
-        world.settings[i] = settingText(worldSettings[i].control);
+        world.settings[i] = settingBox(worldSettings[i].control)->text();
     world.rows = plac->Rows();
     world.cols = plac->Cols();
     world.cells.reserve(world.rows * world.cols);
@@ -24,13 +23,6 @@ void Form1::cmdSave_Click()
     const SaveOutcome outcome = saveWorld(world, m_saveFolder);
     if (!outcome.saved())
         reportSaveFailure(outcome.error);
-}
-
-QString Form1::settingText(QStringView control) const
-{
-    if (const auto *box = findChild<QLineEdit *>(control.toString()))
-        return box->text();
-    return findChild<QComboBox *>(control.toString())->currentText();
 }
 
 void Form1::reportSaveFailure(const QString &error)
