@@ -27,8 +27,8 @@ private slots:
     void fieldTypesPaintTheirColours_data();
     void fieldTypesPaintTheirColours();
     void firstClickPaintsNormalGround();
-    void emptyUnitNameKeepsTheCount();
-    void typedUnitNameGoesInAsTyped();
+    void unitNameGoesInAsTheListShowsIt_data();
+    void unitNameGoesInAsTheListShowsIt();
     void repaintingReplacesTheWholeField();
     void doubleClickPaintsThenClears();
     void clearingAnEmptyFieldMakesItWhite();
@@ -108,24 +108,32 @@ void TestPainting::firstClickPaintsNormalGround()
     QCOMPARE(w.status(), u"0×0  0;;"_s);
 }
 
-void TestPainting::emptyUnitNameKeepsTheCount()
+void TestPainting::unitNameGoesInAsTheListShowsIt_data()
 {
-    FormWindow w;
-    QVERIFY(w.exposed());
-    w.selectFieldType(1);
-    w.typeInto(u"txtUnitCount"_s, u"5"_s);
-    gui::clickCell(w.plac(), 4, 4);
-    QCOMPARE(w.plac().TextMatrix(4, 4), u"1;;5"_s);
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typedUnit"); // empty: the list stays on its empty item
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty item keeps the count") << 1 << u""_s << u"5"_s << u"1;;5"_s;
+    QTest::newRow("typed name with a semicolon")
+        << 0 << u" Mravenec;x"_s << u"2"_s << u"0; Mravenec;x;2"_s;
 }
 
-void TestPainting::typedUnitNameGoesInAsTyped()
+void TestPainting::unitNameGoesInAsTheListShowsIt()
 {
+    QFETCH(int, type);
+    QFETCH(QString, typedUnit);
+    QFETCH(QString, count);
+    QFETCH(QString, expected);
     FormWindow w;
     QVERIFY(w.exposed());
-    w.typeInto(u"cmbUnits"_s, u" Mravenec;x"_s);
-    w.typeInto(u"txtUnitCount"_s, u"2"_s);
-    gui::clickCell(w.plac(), 1, 2);
-    QCOMPARE(w.plac().TextMatrix(1, 2), u"0; Mravenec;x;2"_s);
+    w.selectFieldType(type);
+    if (!typedUnit.isEmpty())
+        w.typeInto(u"cmbUnits"_s, typedUnit);
+    w.typeInto(u"txtUnitCount"_s, count);
+    gui::clickCell(w.plac(), 4, 4);
+    QCOMPARE(w.plac().TextMatrix(4, 4), expected);
 }
 
 void TestPainting::repaintingReplacesTheWholeField()
