@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = write(folder.filePath(QStringLiteral("orvanta.png")), png(256)) &&
-                         write(folder.filePath(QStringLiteral("orvanta.ico")),
-                               ico({16, 24, 32, 48, 256}));
+    const bool written =
+        write(folder.filePath(QStringLiteral("orvanta.png")), png(256)) &&
+        write(folder.filePath(QStringLiteral("orvanta.ico")), ico({16, 24, 32, 48, 256}));
     if (!written)
         std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[1]);
     return written ? 0 : 1;

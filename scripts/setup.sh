@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build clang-format
     qt6-base-dev libgl-dev libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool
@@ -21,7 +21,7 @@ for group in "$@"; do
 done
 
 if ! command -v dpkg-query >/dev/null; then
-    echo "Not a Debian system: install a C++20 compiler, CMake 3.21+ and Qt 6.4+ yourself." >&2
+    echo "Not a Debian system: install a C++20 compiler, CMake 3.21+, Qt 6.4+ and clang-format yourself." >&2
     exit 0
 fi
 

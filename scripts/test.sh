@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless: once as built normally, once built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, checks that the code matches .clang-format, then builds and runs every test
+# headless: once as built normally, once built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+echo "== code format"
+scripts/check_format.sh
 
 run_tests() {
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")

@@ -33,7 +33,8 @@ void TestCzechTexts::initTestCase()
 
 void TestCzechTexts::standardButtonsReadInCzech()
 {
-    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Close);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), u"Zrušit"_s);
     QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), u"Zavřít"_s);
 }
