@@ -21,22 +21,21 @@ enum class WorldSetting
 struct WorldSettingSpec
 {
     QStringView element; // the world file's element name
-    QStringView control; // the window's control that holds the text
     QStringView initialText;
-    int maxLength; // 0: typing is not limited (the dimension lists limit by their items)
+    int maxLength; // the most characters a person can type; 0: no limit
 };
 
 inline constexpr int worldSettingCount = 9;
 
 // Indexed by WorldSetting.
 inline constexpr std::array<WorldSettingSpec, worldSettingCount> worldSettings{{
-    {u"name", u"txtName", u"svet", 20},
-    {u"width", u"cmbSirka", u"10", 0},
-    {u"height", u"cmbVyska", u"10", 0},
-    {u"speed", u"txtSpeed", u"3", 1},
-    {u"limit", u"txtLimit", u"4", 2},
-    {u"description", u"txtPopis", u"", 0},
-    {u"author", u"txtAutor", u"", 0},
-    {u"min", u"txtMin", u"0", 3},
-    {u"max", u"txtMax", u"100", 3},
+    {u"name", u"svet", 20},
+    {u"width", u"10", 0},
+    {u"height", u"10", 0},
+    {u"speed", u"3", 1},
+    {u"limit", u"4", 2},
+    {u"description", u"", 0},
+    {u"author", u"", 0},
+    {u"min", u"0", 3},
+    {u"max", u"100", 3},
 }};

@@ -8,6 +8,7 @@
 #include "gui_driver.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -38,19 +39,36 @@ struct FormWindow
     }
     void selectFieldType(int index) const { gui::click(picture(index)); }
 
+    // A text box, or a list's text field.
+    QLineEdit &field(const QString &name) const
+    {
+        QWidget &target = find<QWidget>(name);
+        auto *list = qobject_cast<QComboBox *>(&target);
+        return list ? *list->lineEdit() : *qobject_cast<QLineEdit *>(&target);
+    }
+
     // Clicks into a text box or a list's text field, selects what it holds and types
     // over it.
     void typeInto(const QString &name, const QString &text) const
     {
-        QWidget &target = find<QWidget>(name);
-        auto *list = qobject_cast<QComboBox *>(&target);
-        QLineEdit &field = list ? *list->lineEdit() : *qobject_cast<QLineEdit *>(&target);
-        gui::click(field);
-        field.selectAll();
+        QLineEdit &box = field(name);
+        gui::click(box);
+        box.selectAll();
         if (text.isEmpty())
             gui::pressAndRelease(Qt::Key_Delete);
         else
             gui::typeText(text);
+    }
+
+    // Clicks into a text box or a list's text field, selects what it holds and pastes
+    // the text over it with Ctrl+V.
+    void pasteInto(const QString &name, const QString &text) const
+    {
+        QLineEdit &box = field(name);
+        gui::click(box);
+        box.selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        gui::pressAndRelease(Qt::Key_V, Qt::ControlModifier);
     }
 
     // Opens the list's drop-down, scrolls to the item and clicks it.

@@ -78,12 +78,27 @@ inline void pressAndRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(windowOf(*focused()), key, modifiers);
 }
 
-// Types each character as a key that produces it, Czech letters included.
+// Types each character as a key that produces it, Czech letters included; a character
+// outside the BMP (an emoji) comes as one key with both halves of its pair, as a
+// keyboard or an input method sends it.
 inline void typeText(const QString &text)
 {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c),
-                            {});
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const Qt::Key key = length == 2 ? Qt::Key_unknown : Qt::Key(text[i].toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, focused(), key, text.mid(i, length), {});
+        i += length;
+    }
+}
+
+// Turns the mouse wheel over the widget by whole notches, away from the user when
+// notches is positive.
+inline void wheel(const QWidget &widget, int notches)
+{
+    const QPoint at = inWindow(widget, widget.rect().center());
+    QWheelEvent event(at, widget.window()->mapToGlobal(at), {}, QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(windowOf(widget), &event);
 }
 
 // A key held down: the system repeats press and release pairs, marked as repeats.

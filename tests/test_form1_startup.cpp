@@ -1,7 +1,6 @@
 #include "form_window.h"
 #include "map_grid.h"
 #include "unit_catalogue.h"
-#include "world_settings.h"
 
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -43,7 +42,10 @@ class TestForm1Startup : public QObject
 
 private slots:
     void showsTheStartState();
-    void settingsHaveTheirTextsAndLimits();
+    void boxesShowTheirTextsAndTakeTheirLimits_data();
+    void boxesShowTheirTextsAndTakeTheirLimits();
+    void limitsCountCharactersAsSeen_data();
+    void limitsCountCharactersAsSeen();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
     void tabOrderFollowsTheTabIndices();
@@ -78,26 +80,87 @@ void TestForm1Startup::showsTheStartState()
         catalogue << unit.toString();
     QCOMPARE(itemsOf(units), catalogue);
     QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"0"_s);
-    QCOMPARE(w.box(u"txtUnitCount"_s).maxLength(), 5);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.status(), u"Infomace o políčku: "_s);
     QCOMPARE(gui::focused(), grid.focusProxy());
 }
 
-void TestForm1Startup::settingsHaveTheirTextsAndLimits()
+void TestForm1Startup::boxesShowTheirTextsAndTakeTheirLimits_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("maxLength"); // 0: no limit
+
+    QTest::newRow("txtName") << u"txtName"_s << u"svet"_s << 20;
+    QTest::newRow("cmbSirka") << u"cmbSirka"_s << u"10"_s << 0;
+    QTest::newRow("cmbVyska") << u"cmbVyska"_s << u"10"_s << 0;
+    QTest::newRow("txtSpeed") << u"txtSpeed"_s << u"3"_s << 1;
+    QTest::newRow("txtLimit") << u"txtLimit"_s << u"4"_s << 2;
+    QTest::newRow("txtAutor") << u"txtAutor"_s << u""_s << 0;
+    QTest::newRow("txtPopis") << u"txtPopis"_s << u""_s << 0;
+    QTest::newRow("txtMin") << u"txtMin"_s << u"0"_s << 3;
+    QTest::newRow("txtMax") << u"txtMax"_s << u"100"_s << 3;
+    QTest::newRow("txtUnitCount") << u"txtUnitCount"_s << u"0"_s << 5;
+    QTest::newRow("cmbUnits") << u"cmbUnits"_s << u""_s << 0;
+}
+
+void TestForm1Startup::boxesShowTheirTextsAndTakeTheirLimits()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, initial);
+    QFETCH(int, maxLength);
     FormWindow w;
-    for (const WorldSettingSpec &spec : worldSettings) {
-        const QString name = spec.control.toString();
-        if (auto *box = w.form.findChild<QLineEdit *>(name)) {
-            QCOMPARE(box->text(), spec.initialText.toString());
-            QCOMPARE(box->maxLength(), spec.maxLength > 0 ? spec.maxLength : 32767);
-        } else {
-            QCOMPARE(w.list(name).currentText(), spec.initialText.toString());
-        }
+    QVERIFY(w.exposed());
+    QCOMPARE(w.field(control).text(), initial);
+    if (maxLength > 0) {
+        const QString typed = u"123456789012345678901234"_s;
+        w.typeInto(control, typed);
+        QCOMPARE(w.field(control).text(), typed.left(maxLength));
+    } else {
+        // Beyond the toolkit's usual 32767 characters: a description pasted from a document.
+        const QString pasted(40000, u'x');
+        w.pasteInto(control, pasted);
+        QCOMPARE(w.field(control).text(), pasted);
+        gui::typeText(u"ž"_s);
+        QCOMPARE(w.field(control).text(), pasted + u"ž"_s);
     }
-    QCOMPARE(w.box(u"txtName"_s).text(), u"svet"_s);
-    QCOMPARE(w.box(u"txtMax"_s).maxLength(), 3);
+}
+
+void TestForm1Startup::limitsCountCharactersAsSeen_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("paste"); // else typed, one key for each character
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("emoji pasted into Rychlost") << u"txtSpeed"_s << true << u"🐞"_s << u"🐞"_s;
+    QTest::newRow("emoji typed into Rychlost") << u"txtSpeed"_s << false << u"🐞"_s << u"🐞"_s;
+    QTest::newRow("second emoji pasted is cut whole") << u"txtSpeed"_s << true << u"🐞🐞"_s << u"🐞"_s;
+    QTest::newRow("emoji typed past the limit is refused whole")
+        << u"txtLimit"_s << false << u"5🐞🐞"_s << u"5🐞"_s;
+    QTest::newRow("pasted past the limit, cut before the pair")
+        << u"txtLimit"_s << true << u"5🐞🐞"_s << u"5🐞"_s;
+    QTest::newRow("letter with a combining accent is one character")
+        << u"txtSpeed"_s << true << u"e\u0301x"_s << u"e\u0301"_s;
+    QTest::newRow("five emoji in the unit count")
+        << u"txtUnitCount"_s << true << u"🐞🐜🐝🦗🪲🕷"_s << u"🐞🐜🐝🦗🪲"_s;
+    QTest::newRow("Czech letters typed into Jméno")
+        << u"txtName"_s << false << u"Žluťoučký kůň úpěl ďábelské"_s << u"Žluťoučký kůň úpěl ď"_s;
+}
+
+void TestForm1Startup::limitsCountCharactersAsSeen()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    if (paste)
+        w.pasteInto(control, input);
+    else
+        w.typeInto(control, input);
+    QCOMPARE(w.field(control).text(), shown);
 }
 
 void TestForm1Startup::windowIsFixed()

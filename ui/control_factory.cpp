@@ -1,5 +1,6 @@
 #include "control_factory.h"
 
+#include "character_limit.h"
 #include "choice_combo_box.h"
 #include "form_layout.h"
 #include "map_grid.h"
@@ -14,12 +15,24 @@
 
 namespace {
 
+void fill(QLineEdit *box, const ControlLayout &layout)
+{
+    box->setText(initialText(layout).toString());
+    limitCharacters(box, maxLength(layout));
+}
+
 QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)
 {
-    auto *box = new QLineEdit(layout.text.toString(), container);
-    if (layout.maxLength > 0)
-        box->setMaxLength(layout.maxLength);
+    auto *box = new QLineEdit(container);
+    fill(box, layout);
     return box;
+}
+
+ChoiceComboBox *createComboBox(const ControlLayout &layout, QWidget *container)
+{
+    auto *list = new ChoiceComboBox(container);
+    fill(list->lineEdit(), layout);
+    return list;
 }
 
 // Labels show user texts too (the status line shows a cell's text), so they never
@@ -49,7 +62,7 @@ QWidget *createWidget(const ControlLayout &layout, QWidget *container)
     case ControlKind::TextBox:
         return createTextBox(layout, container);
     case ControlKind::ComboBox:
-        return new ChoiceComboBox(container);
+        return createComboBox(layout, container);
     case ControlKind::Button:
         return new QPushButton(layout.text.toString(), container);
     case ControlKind::Image:

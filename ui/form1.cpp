@@ -3,13 +3,13 @@
 #include "choice_combo_box.h"
 #include "control_factory.h"
 #include "field_types.h"
+#include "form_controls.h"
 #include "form_layout.h"
 #include "map_grid.h"
 #include "palette_picture.h"
 #include "pictures.h"
 #include "twips.h"
 #include "unit_catalogue.h"
-#include "world_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +44,27 @@ void styleCredits(QLabel *title, QLabel *address, QLabel *copyright)
     }
 }
 
+// The text field that shows a world setting: a text box, or a list's own field.
+QLineEdit *textFieldOf(QWidget *control)
+{
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit *>(control);
+}
+
+// A screen reader names each box by the label beside it, or by its frame's caption.
+void nameForScreenReaders(const FormControls &controls)
+{
+    for (const ControlLayout &layout : form1Layout) {
+        if (layout.buddy.isEmpty())
+            continue;
+        QWidget *named = controls.get(layout.buddy);
+        named->setAccessibleName(layout.text.trimmed().toString());
+        if (layout.kind == ControlKind::Label)
+            controls.get<QLabel>(layout.name)->setBuddy(named);
+    }
+}
+
 } // namespace
 
 Form1::Form1(const QString &saveFolder, QWidget *parent)
@@ -60,48 +81,38 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
     setFont(small);
     setFixedSize(twipsToPixels(form1ClientWidthTwips), twipsToPixels(form1ClientHeightTwips));
     buildControls();
-    applyWorldSettingDefaults();
     Form_Load();
     connectHandlers();
     plac->setFocus();
 }
 
-template<typename Control> Control *Form1::control(QStringView name) const
-{
-    return findChild<Control *>(name.toString());
-}
-
 void Form1::buildControls()
 {
+    FormControls controls;
     TabOrder tabOrder;
     for (const ControlLayout &layout : form1Layout) {
-        QWidget *container = layout.container.isEmpty() ? this : control<QWidget>(layout.container);
+        QWidget *container = layout.container.isEmpty() ? this : controls.get(layout.container);
         QWidget *created = createControl(layout, container);
+        controls.add(layout.name, created);
         if (layout.tabIndex >= 0)
             tabOrder.emplace_back(layout.tabIndex, created);
+        if (layout.setting)
+            m_settingBoxes[std::size_t(*layout.setting)] = textFieldOf(created);
     }
-    addPalette(tabOrder);
+    if (std::ranges::find(m_settingBoxes, nullptr) != m_settingBoxes.end())
+        qFatal("The window's layout has no text field for every world setting");
+    addPalette(controls.get(imgFieldLayout.container), tabOrder);
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
-    plac = control<MapGrid>(u"plac");
-    lblFieldType = control<QLabel>(u"lblFieldType");
-    lblStatus = control<QLabel>(u"lblStatus");
-    cmbSirka = control<ChoiceComboBox>(u"cmbSirka");
-    cmbVyska = control<ChoiceComboBox>(u"cmbVyska");
-    cmbUnits = control<ChoiceComboBox>(u"cmbUnits");
-    txtUnitCount = control<QLineEdit>(u"txtUnitCount");
-    cmdSave = control<QPushButton>(u"cmdSave");
-    styleCredits(control<QLabel>(u"Label7"), control<QLabel>(u"Label5"),
-                 control<QLabel>(u"Label6"));
-    nameControlsForScreenReaders();
+    keepControls(controls);
+    nameForScreenReaders(controls);
+    plac->setAccessibleName(u"Mapa světa"_s);
 }
 
 // One picture for each field type, named and described by it.
-void Form1::addPalette(TabOrder &tabOrder)
+void Form1::addPalette(QWidget *frame, TabOrder &tabOrder)
 {
-    auto *frame = control<QWidget>(imgFieldLayout.container);
     for (int i = 0; i < int(imgField.size()); ++i) {
         const QString name = fieldTypes[i].name.toString();
         imgField[i] = new PalettePicture(fieldTile(i), frame);
@@ -116,35 +127,18 @@ void Form1::addPalette(TabOrder &tabOrder)
     }
 }
 
-// A screen reader names each box by the label beside it, or by its frame's caption.
-void Form1::nameControlsForScreenReaders()
+void Form1::keepControls(const FormControls &controls)
 {
-    for (const ControlLayout &layout : form1Layout) {
-        if (layout.labels.isEmpty())
-            continue;
-        auto *named = control<QWidget>(layout.labels);
-        named->setAccessibleName(layout.text.trimmed().toString());
-        if (auto *label = control<QLabel>(layout.name))
-            label->setBuddy(named);
-    }
-    plac->setAccessibleName(u"Mapa světa"_s);
-}
-
-QLineEdit *Form1::settingBox(QStringView name) const
-{
-    if (auto *list = control<QComboBox>(name))
-        return list->lineEdit();
-    return control<QLineEdit>(name);
-}
-
-void Form1::applyWorldSettingDefaults()
-{
-    for (const WorldSettingSpec &spec : worldSettings) {
-        QLineEdit *box = settingBox(spec.control);
-        box->setText(spec.initialText.toString());
-        if (spec.maxLength > 0)
-            box->setMaxLength(spec.maxLength);
-    }
+    plac = controls.get<MapGrid>(u"plac");
+    lblFieldType = controls.get<QLabel>(u"lblFieldType");
+    lblStatus = controls.get<QLabel>(u"lblStatus");
+    cmbSirka = controls.get<ChoiceComboBox>(u"cmbSirka");
+    cmbVyska = controls.get<ChoiceComboBox>(u"cmbVyska");
+    cmbUnits = controls.get<ChoiceComboBox>(u"cmbUnits");
+    txtUnitCount = controls.get<QLineEdit>(u"txtUnitCount");
+    cmdSave = controls.get<QPushButton>(u"cmdSave");
+    styleCredits(controls.get<QLabel>(u"Label7"), controls.get<QLabel>(u"Label5"),
+                 controls.get<QLabel>(u"Label6"));
 }
 
 void Form1::connectHandlers()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world_settings.h"
+
 #include <QWidget>
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <vector>
 
 class ChoiceComboBox;
+class FormControls;
 class MapGrid;
 class PalettePicture;
 class QLabel;
@@ -29,13 +32,9 @@ private:
     using TabOrder = std::vector<std::pair<int, QWidget *>>; // tab index, control
 
     void buildControls();
-    void addPalette(TabOrder &tabOrder);
-    void nameControlsForScreenReaders();
-    void applyWorldSettingDefaults();
+    void addPalette(QWidget *frame, TabOrder &tabOrder);
+    void keepControls(const FormControls &controls);
     void connectHandlers();
-    template<typename Control> Control *control(QStringView name) const;
-    // The text field that holds a world setting: a text box, or a list's own field.
-    [[nodiscard]] QLineEdit *settingBox(QStringView name) const;
 
     // Start-up and the map's size (form1.cpp).
     void Form_Load();
@@ -73,6 +72,8 @@ private:
     ChoiceComboBox *cmbUnits = nullptr;
     QLineEdit *txtUnitCount = nullptr;
     QPushButton *cmdSave = nullptr;
+    // The text field that shows each world setting: a text box, or a list's own field.
+    std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 
     std::uint8_t selectedFieldType = 0;
     std::array<std::uint8_t, 12> fieldColors{};

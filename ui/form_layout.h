@@ -1,8 +1,11 @@
 #pragma once
 
+#include "world_settings.h"
+
 #include <QStringView>
 
-#include <array>
+#include <optional>
+#include <span>
 
 enum class ControlKind
 {
@@ -16,7 +19,8 @@ enum class ControlKind
 };
 
 // One control of the main window. Places and sizes are in twips, relative to the
-// container (the window itself when container is empty).
+// container (the window itself when container is empty). A control that shows a world
+// setting takes its initial text and its limit from the setting's own table.
 struct ControlLayout
 {
     QStringView name;
@@ -26,18 +30,23 @@ struct ControlLayout
     int top;
     int width;
     int height;
-    int tabIndex; // -1: the control takes no focus
-    QStringView text;
-    int maxLength;      // 0: no limit
-    QStringView labels; // the control that a label or a frame's caption names, if any
+    int tabIndex;      // -1: the control takes no focus
+    QStringView text;  // a caption, or the initial text of a box that shows no setting
+    int maxLength;     // characters a box that shows no setting takes; 0: no limit
+    QStringView buddy; // the control that a label or a frame's caption names, if any
+    std::optional<WorldSetting> setting = std::nullopt;
 };
 
 inline constexpr int form1ClientWidthTwips = 8685;
 inline constexpr int form1ClientHeightTwips = 5595;
 
-// Containers come before what they contain. The texts of the world settings come from
-// their own table; the palette pictures are added per field type.
-extern const std::array<ControlLayout, 37> form1Layout;
+// Containers come before what they contain; the palette pictures are added per field
+// type.
+extern const std::span<const ControlLayout> form1Layout;
+
+// The initial text and the limit (0: none) of a text box or a list's text field.
+[[nodiscard]] QStringView initialText(const ControlLayout &layout);
+[[nodiscard]] int maxLength(const ControlLayout &layout);
 
 // The palette pictures "imgField": their frame, first place, step and tab index.
 struct PaletteLayout

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 void Form1::cmdSave_Click()
 {
     WorldSnapshot world;
-    for (std::size_t i = 0; i < worldSettings.size(); ++i)
-        world.settings[i] = settingBox(worldSettings[i].control)->text();
+    for (std::size_t i = 0; i < m_settingBoxes.size(); ++i)
+        world.settings[i] = m_settingBoxes[i]->text();
     world.rows = plac->Rows();
     world.cols = plac->Cols();
     world.cells.reserve(world.rows * world.cols);

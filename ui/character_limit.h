@@ -1,0 +1,8 @@
+#pragma once
+
+class QLineEdit;
+
+// Lets the box hold at most maxLength characters as a person sees them (a letter with
+// its accents, an emoji), 0 meaning any number. Typed or pasted text beyond the limit
+// is cut before the first character that does not fit, never inside one.
+void limitCharacters(QLineEdit *box, int maxLength);
