@@ -52,6 +52,8 @@ private slots:
     void choosingFromTheListResizes();
     void typedSizesDoNotResize_data();
     void typedSizesDoNotResize();
+    void stepsStartFromTheShownText_data();
+    void stepsStartFromTheShownText();
     void shrinkingDropsAndGrowingAddsEmptyCells();
     void largestMapFitsWithoutScrollBars();
     void gridShowsItsToolTip();
@@ -257,6 +259,60 @@ void TestForm1Startup::typedSizesDoNotResize()
     }
     w.choose(list, u"12"_s);
     QCOMPARE(list == u"cmbSirka"_s ? w.plac().Cols() : w.plac().Rows(), 12);
+}
+
+void TestForm1Startup::stepsStartFromTheShownText_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("typed"); // in turn, with Tab between them
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("size");
+
+    const QStringList none;
+    QTest::newRow("Down at start") << u"cmbSirka"_s << none << u"Down"_s << 11;
+    QTest::newRow("wheel towards the user at start")
+        << u"cmbSirka"_s << none << u"wheel down"_s << 11;
+    QTest::newRow("wheel away on the height") << u"cmbVyska"_s << none << u"wheel up"_s << 9;
+    QTest::newRow("typed 12, Down") << u"cmbSirka"_s << QStringList{u"12"_s} << u"Down"_s << 13;
+    QTest::newRow("typed 12, wheel")
+        << u"cmbSirka"_s << QStringList{u"12"_s} << u"wheel down"_s << 13;
+    QTest::newRow("typed 14, Tab, typed 6, Up")
+        << u"cmbSirka"_s << QStringList{u"14"_s, u"6"_s} << u"Up"_s << 5;
+    QTest::newRow("typed 14, Tab, typed 6, wheel")
+        << u"cmbVyska"_s << QStringList{u"14"_s, u"6"_s} << u"wheel up"_s << 5;
+    QTest::newRow("typed text that is no item, Up")
+        << u"cmbVyska"_s << QStringList{u"abc"_s} << u"Up"_s << 9;
+    QTest::newRow("typed 14, Tab, typed 99: from the map's size")
+        << u"cmbSirka"_s << QStringList{u"14"_s, u"99"_s} << u"Down"_s << 11;
+    QTest::newRow("typed 15, Down past the last item")
+        << u"cmbSirka"_s << QStringList{u"15"_s} << u"Down"_s << 10;
+}
+
+// Typed text never resizes, but a step after it starts from what the list shows.
+void TestForm1Startup::stepsStartFromTheShownText()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, step);
+    QFETCH(int, size);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::click(w.field(list));
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (i > 0)
+            gui::pressAndRelease(Qt::Key_Tab);
+        w.typeInto(list, typed[i]);
+    }
+    QComboBox &box = w.list(list);
+    if (step == u"Up"_s || step == u"Down"_s)
+        gui::pressAndRelease(step == u"Up"_s ? Qt::Key_Up : Qt::Key_Down);
+    else
+        gui::wheel(box, step == u"wheel up"_s ? 1 : -1);
+    const int shownSize = list == u"cmbSirka"_s ? w.plac().Cols() : w.plac().Rows();
+    QCOMPARE(shownSize, size);
+    QCOMPARE(w.plac().Rows() * w.plac().Cols(), size * 10);
+    if (size != 10)
+        QCOMPARE(box.currentText(), QString::number(size));
 }
 
 void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()

@@ -1,48 +1,20 @@
 #include "choice_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-namespace {
-
-// The combo box looks typed text up in its list, and reports a match as chosen, when
-// the text is confirmed with Enter or the field loses the focus. Here Enter confirms
-// nothing, and leaving the field is marked so that its report can be told apart.
-class TypingLineEdit : public QLineEdit
-{
-public:
-    TypingLineEdit(bool &leaving, QWidget *parent) : QLineEdit(parent), m_leaving(leaving) {}
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            event->accept();
-        else
-            QLineEdit::keyPressEvent(event);
-    }
-
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        const QScopedValueRollback marked(m_leaving, true);
-        QLineEdit::focusOutEvent(event);
-    }
-
-private:
-    bool &m_leaving;
-};
-
-} // namespace
-
 ChoiceComboBox::ChoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setLineEdit(new TypingLineEdit(m_leavingTextField, this)); // makes the box editable
+    setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr); // completion would turn typing into a choice
-    connect(this, &QComboBox::activated, this, [this] {
-        if (!m_leavingTextField)
-            emit itemChosen();
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (m_leaving)
+            return;
+        m_chosen = index;
+        emit itemChosen();
     });
 }
 
@@ -50,8 +22,45 @@ void ChoiceComboBox::appendItemsKeepingText(const QStringList &items)
 {
     const QString shown = currentText();
     addItems(items);
-    const int matching = findText(shown);
-    if (matching >= 0)
-        setCurrentIndex(matching);
+    m_chosen = findText(shown);
+    if (m_chosen >= 0)
+        setCurrentIndex(m_chosen);
     setEditText(shown);
+}
+
+void ChoiceComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept(); // confirming typed text chooses nothing
+        return;
+    }
+    const bool step = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                      key == Qt::Key_PageDown;
+    if (step && !(event->modifiers() & Qt::AltModifier)) // Alt opens the drop-down
+        startStepFromShownText();
+    QComboBox::keyPressEvent(event);
+}
+
+void ChoiceComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!view()->isVisible())
+        startStepFromShownText();
+    QComboBox::wheelEvent(event);
+}
+
+// Leaving the field makes the list look the typed text up and report a match as
+// chosen; whatever it reports while the focus goes is typing, not a choice.
+void ChoiceComboBox::focusOutEvent(QFocusEvent *event)
+{
+    const QScopedValueRollback leaving(m_leaving, true);
+    QComboBox::focusOutEvent(event);
+}
+
+// The list steps from its current item, which typed text does not move (or moves to a
+// match only when the focus leaves).
+void ChoiceComboBox::startStepFromShownText()
+{
+    const int shown = findText(currentText());
+    setCurrentIndex(shown >= 0 ? shown : m_chosen);
 }
