@@ -1,4 +1,3 @@
-#include "field_types.h"
 #include "form_window.h"
 
 #include <QTest>
@@ -6,12 +5,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QColor colourOf(int fieldType)
-{
-    const FieldType &type = fieldTypes[fieldType];
-    return QColor(type.red, type.green, type.blue);
-}
 
 const QColor white(255, 255, 255);
 
@@ -70,24 +63,26 @@ void TestPainting::countDecidesTheUnits()
     gui::clickCell(w.plac(), 2, 5);
     QCOMPARE(w.plac().TextMatrix(2, 5), expected);
     QCOMPARE(w.status(), u"2×5  "_s + expected);
-    QCOMPARE(gui::cellColour(w.plac(), 2, 5), colourOf(0));
+    QCOMPARE(gui::cellColour(w.plac(), 2, 5), QColor(90, 150, 40));
 }
 
 void TestPainting::fieldTypesPaintTheirColours_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("Normál") << 0 << u"0;Komár;5"_s;
-    QTest::newRow("Bažina") << 1 << u"1;Komár;5"_s;
-    QTest::newRow("Skála") << 2 << u"2;Komár;5"_s;
-    QTest::newRow("Nedobytné carries no units") << 3 << u"3;;"_s;
+    QTest::newRow("Normál") << 0 << u"0;Komár;5"_s << QColor(90, 150, 40);
+    QTest::newRow("Bažina") << 1 << u"1;Komár;5"_s << QColor(160, 110, 0);
+    QTest::newRow("Skála") << 2 << u"2;Komár;5"_s << QColor(120, 120, 120);
+    QTest::newRow("Nedobytné carries no units") << 3 << u"3;;"_s << QColor(60, 60, 60);
 }
 
 void TestPainting::fieldTypesPaintTheirColours()
 {
     QFETCH(int, type);
     QFETCH(QString, expected);
+    QFETCH(QColor, colour);
     FormWindow w;
     QVERIFY(w.exposed());
     w.selectFieldType(type);
@@ -95,7 +90,7 @@ void TestPainting::fieldTypesPaintTheirColours()
     w.typeInto(u"txtUnitCount"_s, u"5"_s);
     gui::clickCell(w.plac(), 7, 1);
     QCOMPARE(w.plac().TextMatrix(7, 1), expected);
-    QCOMPARE(gui::cellColour(w.plac(), 7, 1), colourOf(type));
+    QCOMPARE(gui::cellColour(w.plac(), 7, 1), colour);
 }
 
 void TestPainting::firstClickPaintsNormalGround()
@@ -104,7 +99,7 @@ void TestPainting::firstClickPaintsNormalGround()
     QVERIFY(w.exposed());
     gui::clickCell(w.plac(), 0, 0);
     QCOMPARE(w.plac().TextMatrix(0, 0), u"0;;"_s);
-    QCOMPARE(gui::cellColour(w.plac(), 0, 0), colourOf(0));
+    QCOMPARE(gui::cellColour(w.plac(), 0, 0), QColor(90, 150, 40));
     QCOMPARE(w.status(), u"0×0  0;;"_s);
 }
 
@@ -150,7 +145,7 @@ void TestPainting::repaintingReplacesTheWholeField()
     w.typeInto(u"txtUnitCount"_s, u"0"_s);
     gui::clickCell(w.plac(), 3, 3);
     QCOMPARE(w.plac().TextMatrix(3, 3), u"2;;"_s);
-    QCOMPARE(gui::cellColour(w.plac(), 3, 3), colourOf(2));
+    QCOMPARE(gui::cellColour(w.plac(), 3, 3), QColor(120, 120, 120));
 }
 
 void TestPainting::doubleClickPaintsThenClears()

@@ -20,6 +20,7 @@ void PalettePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // Nearest-neighbour scaling keeps the small tile crisp on high-DPI screens.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), m_picture);
     if (m_borderStyle == 1) {
         painter.setPen(palette().color(QPalette::WindowText));
