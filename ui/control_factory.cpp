@@ -17,8 +17,8 @@ namespace {
 
 void fill(QLineEdit *box, const ControlLayout &layout)
 {
-    box->setText(initialText(layout).toString());
-    limitCharacters(box, maxLength(layout));
+    box->setText(initialTextOf(layout).toString());
+    limitCharacters(box, maxLengthOf(layout));
 }
 
 QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)

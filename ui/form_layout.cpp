@@ -49,12 +49,12 @@ constexpr ControlLayout rows[]{
 
 constinit const std::span<const ControlLayout> form1Layout{rows};
 
-QStringView initialText(const ControlLayout &layout)
+QStringView initialTextOf(const ControlLayout &layout)
 {
     return layout.setting ? worldSettings[std::size_t(*layout.setting)].initialText : layout.text;
 }
 
-int maxLength(const ControlLayout &layout)
+int maxLengthOf(const ControlLayout &layout)
 {
     return layout.setting ? worldSettings[std::size_t(*layout.setting)].maxLength
                           : layout.maxLength;

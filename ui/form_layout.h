@@ -45,8 +45,8 @@ inline constexpr int form1ClientHeightTwips = 5595;
 extern const std::span<const ControlLayout> form1Layout;
 
 // The initial text and the limit (0: none) of a text box or a list's text field.
-[[nodiscard]] QStringView initialText(const ControlLayout &layout);
-[[nodiscard]] int maxLength(const ControlLayout &layout);
+[[nodiscard]] QStringView initialTextOf(const ControlLayout &layout);
+[[nodiscard]] int maxLengthOf(const ControlLayout &layout);
 
 // The palette pictures "imgField": their frame, first place, step and tab index.
 struct PaletteLayout
