@@ -102,12 +102,14 @@ void TestSaveCommand::savesWhatWasPainted()
     gui::clickCell(w.plac(), 2, 5);
     w.typeInto(u"txtAutor"_s, u"Eva & Petr <3"_s);
     w.typeInto(u"txtPopis"_s, u"Žluťoučký kůň úpěl ďábelské ódy"_s);
+    w.pasteInto(u"txtSpeed"_s, u"🐞"_s); // one character, though two UTF-16 units
     const WindowState before(w);
     QCOMPARE(saveAndReadTheMessage(w), QString());
     QVERIFY(WindowState(w) == before);
     const QByteArray bytes = contentOf(w.folder.filePath(u"svet.xml"_s));
     QVERIFY(bytes.contains("\r\n<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
     QVERIFY(bytes.contains("\r\n<author>Eva &amp; Petr &lt;3</author>\r\n"));
+    QVERIFY(bytes.contains("\r\n<speed>&#128030;</speed>\r\n"));
     QVERIFY(bytes.contains("\r\n<description>\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl "
                            "\xEF\xE1\x62\x65lsk\xE9 \xF3\x64y</description>\r\n"));
 }
