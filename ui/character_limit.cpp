@@ -10,8 +10,8 @@
 namespace {
 
 // Qt's own limit counts UTF-16 units, so it cuts an emoji in half; this one counts
-// grapheme clusters. Text comes in at the cursor, so the excess is what stands just
-// before it.
+// grapheme clusters. Typed and pasted text ends at the cursor, so the excess is cut
+// from just before it (from the end when the cursor stands closer to the start).
 class CharacterLimit : public QValidator
 {
 public:

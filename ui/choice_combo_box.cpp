@@ -57,8 +57,9 @@ void ChoiceComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
-// The list steps from its current item, which typed text does not move (or moves to a
-// match only when the focus leaves).
+// The list itself steps from its current item, which typing leaves where it was (or
+// moves to a match when the focus leaves): start from what the user sees instead, or,
+// when that is no item, from the item chosen last.
 void ChoiceComboBox::startStepFromShownText()
 {
     const int shown = findText(currentText());
