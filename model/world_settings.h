@@ -22,7 +22,7 @@ struct WorldSettingSpec
 {
     QStringView element; // the world file's element name
     QStringView initialText;
-    int maxLength; // the most characters a person can type; 0: no limit
+    int maxLength; // the most characters, as a person counts them, its box takes; 0: no limit
 };
 
 inline constexpr int worldSettingCount = 9;
