@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the editor.
+# Sets up, builds the editor alone (no tests, benchmarks or fuzz replays) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh --target orvanta
 
 if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'
