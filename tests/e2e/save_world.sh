@@ -1,38 +1,24 @@
 #!/usr/bin/env bash
-# End to end: the built program on a virtual X display, driven only by real X input
+# End to end: the built program on a display of its own, driven only by real X input
 # (xdotool clicks and keys), paints a field, saves, and the file's bytes are checked.
-# usage: save_world.sh PROGRAM   (run under xvfb-run)
+# usage: save_world.sh PROGRAM
 set -euo pipefail
-program=$1
+source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# The program saves beside itself, so it runs from a folder of the test's own.
-cp "$program" "$work/orvanta"
-"$work/orvanta" &
-pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
-key() { xdotool key --delay 50 "$@"; sleep 0.2; }
-sleep 0.5
-
-click 66 66                  # the palette picture "Skála"
-click 260 26                 # the unit list's text field
-key Down                     # its next item, "Beruška"
-click 300 49                 # the unit count
-key ctrl+a 3
-click 93 128                 # the map field in row 2, column 5
-click 192 25                 # "Uložit"
-
-for _ in $(seq 50); do
-    [ -f "$work/svet.xml" ] && break
-    sleep 0.2
-done
+e2e_start "$1"
+# Points are the centres of the controls, in twips from the window's top left.
+e2e_click_twips 990 990 # the palette picture "Skála"
+e2e_wait_for_accessible label "Skála"
+e2e_click_twips 4000 397 # the unit list's text field
+e2e_key Down             # its next item
+e2e_wait_for_accessible "combo box" "Beruška"
+e2e_click_twips 4507 742 # the unit count
+e2e_key ctrl+a 3
+e2e_wait_for_accessible text "Počet:" "3"
+e2e_click_twips 1375 1920 # the map field in row 2, column 5
+e2e_wait_for_accessible label "2×5  2;Beruška;3"
+e2e_click_twips 2887 382 # "Uložit"
+e2e_wait_for_file "$E2E_DIR/svet.xml"
 
 expected() {
     printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
@@ -53,10 +39,10 @@ expected() {
     printf '</world>\r\n'
 }
 
-if expected | cmp - "$work/svet.xml"; then
+if expected | cmp - "$E2E_DIR/svet.xml"; then
     echo "1 passed, 0 failed"
 else
     echo "the saved world differs from the expected bytes" >&2
-    ls -la "$work" >&2
+    ls -la "$E2E_DIR" >&2
     exit 1
 fi

@@ -1,0 +1,115 @@
+# Shared steps of the end-to-end tests, which drive the built program as a person does:
+# real X input (xdotool) and, between steps, a wait for what the person would see.
+# Each test gets an X display (Xvfb) and a D-Bus session of its own, so tests can run
+# side by side, and a screen reader's view of the window (the accessibility bus).
+# Source this file, then:
+#
+#   e2e_start PROGRAM         copy PROGRAM into a temporary folder of its own (it saves
+#                             beside itself) and start it there; sets E2E_DIR (that
+#                             folder), E2E_PID and E2E_WINDOW; waits until the window is
+#                             shown and readable on the accessibility bus
+#   e2e_click_twips X Y       click at a point of the window's layout, given in twips as
+#                             the layout is (15 twips are one pixel at 96 DPI); the scale
+#                             comes from the window's own width, so any DPI scaling works
+#   e2e_key KEY...            press and release keys (xdotool's key names)
+#   e2e_wait_for WHAT CMD...  wait until CMD succeeds; fail naming WHAT after
+#                             E2E_TIMEOUT seconds (default 60) or when the program ends
+#   e2e_wait_for_file PATH    wait until the file PATH exists
+#   e2e_wait_for_accessible ROLE NAME [TEXT]
+#                             wait until a screen reader sees an object of that role and
+#                             name (and text), e.g. label "Skála", or text "Počet:" "3"
+#
+# Everything started here is stopped, and the temporary folder removed, when the test
+# script exits.
+
+e2e_lib=$(dirname "${BASH_SOURCE[0]}")
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+e2e_window_twips=8685 # the width of the window's client area
+
+e2e_root=$(mktemp -d)
+e2e_pids=()
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$e2e_root"
+}
+trap e2e_cleanup EXIT
+
+e2e_wait_for() {
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    until "$@"; do
+        if [ -n "${E2E_PID:-}" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+            echo "the program ended while waiting for $what" >&2
+            exit 1
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out after ${E2E_TIMEOUT}s waiting for $what" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+e2e_wait_for_file() {
+    e2e_wait_for "the file $1" test -f "$1"
+}
+
+e2e_has_accessible() {
+    local wanted
+    wanted=$(printf '%s\t%s\t%s' "$1" "$2" "${3:-}")
+    timeout 20 /usr/bin/python3 "$e2e_lib/accessible_objects.py" "$E2E_PID" | grep -xF "$wanted" >/dev/null
+}
+
+e2e_wait_for_accessible() {
+    e2e_wait_for "$1 \"$2\"${3+ showing \"$3\"}" e2e_has_accessible "$@"
+}
+
+e2e_start_display() {
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$e2e_root/display" \
+        >"$e2e_root/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_for "the X display" test -s "$e2e_root/display"
+    export DISPLAY=:$(cat "$e2e_root/display")
+}
+
+e2e_start_session_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$e2e_root/bus" \
+        >"$e2e_root/dbus.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_for "the D-Bus session" test -s "$e2e_root/bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$e2e_root/bus")
+}
+
+e2e_find_window() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" --name '^Orvanta$' | head -1)
+    [ -n "$E2E_WINDOW" ]
+}
+
+e2e_start() {
+    e2e_start_display
+    e2e_start_session_bus
+    E2E_DIR=$e2e_root/program
+    mkdir -m 700 "$E2E_DIR" "$e2e_root/runtime"
+    cp "$1" "$E2E_DIR/orvanta"
+    XDG_RUNTIME_DIR=$e2e_root/runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$E2E_DIR/orvanta" &
+    E2E_PID=$!
+    e2e_pids=("$E2E_PID" "${e2e_pids[@]}")
+    e2e_wait_for "the window" e2e_find_window
+    e2e_wait_for "the window on the accessibility bus" \
+        e2e_has_accessible "filler" "Orvanta"
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep '^WIDTH=')"
+    e2e_width=$WIDTH
+}
+
+e2e_click_twips() {
+    local x=$((($1 * e2e_width + e2e_window_twips / 2) / e2e_window_twips))
+    local y=$((($2 * e2e_width + e2e_window_twips / 2) / e2e_window_twips))
+    xdotool mousemove --sync --window "$E2E_WINDOW" "$x" "$y" click 1
+}
+
+e2e_key() {
+    xdotool key --delay 50 "$@"
+}
