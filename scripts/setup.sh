@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Orvanta need.
-# Quick and silent when everything is there already.
+# Installs the Debian packages that building, running and testing Orvanta need, and
+# generates the Czech locale cs_CZ.UTF-8 (a decimal comma, for the number reading's
+# locale test). Quick and silent when everything is there already.
 # usage: scripts/setup.sh [GROUP...]
 #   fuzz:       also clang and its libFuzzer runtime
 #   screenshot: also ImageMagick, for scripts/screenshot.sh
@@ -10,7 +11,8 @@ packages=(
     g++ cmake ninja-build clang-format
     qt6-base-dev libgl-dev libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool
+    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
+    locales desktop-file-utils
 )
 for group in "$@"; do
     case "$group" in
@@ -30,18 +32,30 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
         missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_locale=cs_CZ.UTF-8
+locale -a 2>/dev/null | grep -qix 'cs_CZ.utf-\?8' && missing_locale=
+[ ${#missing[@]} -eq 0 ] && [ -z "$missing_locale" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "Missing packages (${missing[*]}), and neither root nor sudo is available to install them." >&2
+    echo "Missing packages (${missing[*]}) or locale ($missing_locale), and neither root nor sudo is available to install them." >&2
     exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ -n "$missing_locale" ]; then
+    echo "Generating the locale $missing_locale"
+    # Debian generates the locales that /etc/locale.gen lists; a commented line is enabled.
+    "${as_root[@]}" sed -i "s/^# *\($missing_locale UTF-8\)/\1/" /etc/locale.gen
+    grep -qx "$missing_locale UTF-8" /etc/locale.gen ||
+        echo "$missing_locale UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null
+fi

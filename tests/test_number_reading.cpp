@@ -6,8 +6,26 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Switches the C library to a locale whose decimal point is a comma; false when the
+// machine has none.
+bool setCommaLocale()
+{
+    for (const char *name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_ALL, name) &&
+            std::string_view(std::localeconv()->decimal_point) == ",")
+            return true;
+    }
+    std::setlocale(LC_ALL, "C");
+    return false;
+}
+
+} // namespace
 
 class TestNumberReading : public QObject
 {
@@ -17,6 +35,7 @@ private slots:
     void reads_data();
     void reads();
     void ignoresTheLocale();
+    void cleanup();
 };
 
 void TestNumberReading::reads_data()
@@ -84,16 +103,18 @@ void TestNumberReading::reads()
 
 void TestNumberReading::ignoresTheLocale()
 {
+    if (!setCommaLocale())
+        QSKIP(
+            "no locale with a decimal comma is installed (scripts/setup.sh generates cs_CZ.UTF-8)");
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    const char *systemLocale = nullptr;
-    for (const char *name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "de_DE.UTF-8", "C.UTF-8"}) {
-        if ((systemLocale = std::setlocale(LC_ALL, name)))
-            break;
-    }
     QCOMPARE(QLocale().decimalPoint(), u","_s);
     QCOMPARE(readLeadingNumber(u"0.5"), 0.5);
     QCOMPARE(readLeadingNumber(u"1,5"), 1.0);
     QCOMPARE(readLeadingNumber(u"2.5E1"), 25.0);
+}
+
+void TestNumberReading::cleanup()
+{
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
 }
