@@ -20,7 +20,8 @@
 #                             name (and text), e.g. label "Skála", or text "Počet:" "3"
 #
 # Everything started here is stopped, and the temporary folder removed, when the test
-# script exits.
+# script exits. Needs Xvfb, xdotool, dbus-daemon and the system's python3 with pyatspi
+# (scripts/setup.sh installs them).
 
 e2e_lib=$(dirname "${BASH_SOURCE[0]}")
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
@@ -100,8 +101,7 @@ e2e_start() {
     e2e_wait_for "the window" e2e_find_window
     e2e_wait_for "the window on the accessibility bus" \
         e2e_has_accessible "filler" "Orvanta"
-    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep '^WIDTH=')"
-    e2e_width=$WIDTH
+    e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')
 }
 
 e2e_click_twips() {
