@@ -10,7 +10,8 @@ echo "== code format"
 scripts/check_format.sh
 
 run_tests() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
+    (cd "$1" && QT_QPA_PLATFORM=offscreen \
+        ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
 }
 
 echo "== tests"

@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"
-# Points are the centres of the controls, in twips from the window's top left.
+# Each point lies inside its control, in twips from the window's top left.
 e2e_click_twips 990 990 # the palette picture "Skála"
 e2e_wait_for_accessible label "Skála"
 e2e_click_twips 4000 397 # the unit list's text field
