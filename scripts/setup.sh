@@ -40,9 +40,13 @@ if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
-else
-    echo "Missing packages (${missing[*]}) or locale ($missing_locale), and neither root nor sudo is available to install them." >&2
+elif [ ${#missing[@]} -gt 0 ]; then
+    echo "Missing packages (${missing[*]}), and neither root nor sudo is available to install them." >&2
     exit 1
+else
+    # Only one test needs the locale, and it says it is skipped without it.
+    echo "Without root or sudo, the locale $missing_locale cannot be generated." >&2
+    exit 0
 fi
 
 if [ ${#missing[@]} -gt 0 ]; then
