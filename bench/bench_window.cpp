@@ -27,7 +27,7 @@ void pressOnGrid(benchmark::State &state, Qt::Key key)
     const QTemporaryDir folder;
     Form1 form(folder.path());
     showUntilExposed(form);
-    QWidget *grid = form.findChild<MapGrid *>()->focusProxy();
+    QWidget *grid = form.findChild<MapGrid *>();
     for (auto _ : state) {
         QTest::keyClick(grid, key);
         QCoreApplication::processEvents();

@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build clang-format
-    qt6-base-dev libgl-dev libbenchmark-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev libxcb1-dev pkg-config libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
     locales desktop-file-utils

@@ -130,10 +130,9 @@ inline void holdAndRelease(Qt::Key key, const QString &text, int repeats)
 // Presses Tab until the widget has the focus, as a keyboard user gets there.
 inline bool tabTo(const QWidget &widget)
 {
-    const QWidget *target = widget.focusProxy() ? widget.focusProxy() : &widget;
-    for (int i = 0; i < 30 && focused() != target; ++i)
+    for (int i = 0; i < 30 && focused() != &widget; ++i)
         pressAndRelease(Qt::Key_Tab);
-    return focused() == target;
+    return focused() == &widget;
 }
 
 // The colour a person sees in a cell: the commonest colour inside the current-cell

@@ -85,7 +85,7 @@ void TestAccessibility::cellsTellTheirPlaceAndContent()
     QVERIFY(w.exposed());
     w.selectFieldType(2);
     gui::clickCell(w.plac(), 2, 5);
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w.plac().focusProxy());
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(&w.plac());
     QVERIFY(grid && grid->tableInterface());
     QAccessibleTableInterface *table = grid->tableInterface();
     QCOMPARE(table->rowCount(), 10);

@@ -85,7 +85,7 @@ void TestForm1Startup::showsTheStartState()
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.caption(u"Label7"_s), u"Orvanta 0.1"_s);
     QCOMPARE(w.status(), u"Infomace o políčku: "_s);
-    QCOMPARE(gui::focused(), grid.focusProxy());
+    QCOMPARE(gui::focused(), &grid);
 }
 
 void TestForm1Startup::boxesShowTheirTextsAndTakeTheirLimits_data()
@@ -206,7 +206,7 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
                           u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s, u"txtUnitCount"_s,
                           u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s, u"txtLimit"_s, u"txtAutor"_s,
                           u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s}));
-    QCOMPARE(gui::focused(), w.plac().focusProxy());
+    QCOMPARE(gui::focused(), &w.plac());
 }
 
 void TestForm1Startup::choosingFromTheListResizes()

@@ -183,7 +183,7 @@ void TestMapGrid::keysNeitherEditNorSearch()
     QCOMPARE(w.grid->TextMatrix(5, 5), u"abc"_s);
     QCOMPARE(w.grid->TextMatrix(1, 1), QString());
     QVERIFY(!w.log.join(u' ').contains(u"SelChange"_s));
-    QCOMPARE(gui::focused(), w.grid->focusProxy());
+    QCOMPARE(gui::focused(), w.grid);
 }
 
 void TestMapGrid::tabLeavesTheGrid()

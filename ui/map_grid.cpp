@@ -1,43 +1,64 @@
 #include "map_grid.h"
 
 #include "map_grid_model.h"
-#include "map_grid_view.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QColor>
-#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
 
 // The size the grid has before the window gives it the map's size.
 constexpr int initialRows = 5;
 constexpr int initialCols = 3;
+constexpr int defaultRowHeightTwips = 240;
 
 QColor fromWindowsRgb(std::uint32_t rgb)
 {
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
+// The current cell gets a frame of its own, so the style's focus mark is left out.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
 
-MapGrid::MapGrid(QWidget *parent)
-    : QWidget(parent), m_model(new MapGridModel(this)), m_view(new MapGridView(this))
+MapGrid::MapGrid(QWidget *parent) : QTableView(parent), m_model(new MapGridModel(this))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    setFocusProxy(m_view);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(defaultRowHeightTwips));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setTabKeyNavigation(false);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));
 
     m_model->setColumnCountKeepingCells(initialCols);
     m_model->setRowCountKeepingCells(initialRows);
-    m_view->setModel(m_model);
-    m_view->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
-
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &MapGrid::SelChange);
-    connect(m_view, &MapGridView::gridClick, this, &MapGrid::Click);
-    connect(m_view, &MapGridView::gridDblClick, this, &MapGrid::DblClick);
-    connect(m_view, &MapGridView::gridKeyUp, this, &MapGrid::KeyUp);
+    setModel(m_model);
+    selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &MapGrid::SelChange);
 }
 
 int MapGrid::Rows() const
@@ -65,25 +86,25 @@ void MapGrid::resizeKeepingCurrentCell(const std::function<void()> &resize)
     const int row = Row();
     const int col = Col();
     resize();
-    if (m_view->currentIndex().isValid())
+    if (currentIndex().isValid())
         return;
     const QModelIndex inside = m_model->index(qMin(row, Rows() - 1), qMin(col, Cols() - 1));
-    m_view->selectionModel()->setCurrentIndex(inside, QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(inside, QItemSelectionModel::NoUpdate);
 }
 
 void MapGrid::setColWidth(int col, int twips)
 {
-    m_view->setColumnWidth(col, twipsToPixels(twips));
+    setColumnWidth(col, twipsToPixels(twips));
 }
 
 int MapGrid::Row() const
 {
-    return m_view->currentIndex().row();
+    return currentIndex().row();
 }
 
 int MapGrid::Col() const
 {
-    return m_view->currentIndex().column();
+    return currentIndex().column();
 }
 
 QString MapGrid::Text() const
@@ -109,20 +130,54 @@ void MapGrid::setCellBackColor(std::uint32_t rgb)
 void MapGrid::setToolTipText(const QString &text)
 {
     m_model->setToolTip(text);
-    m_view->viewport()->setToolTip(text);
+    viewport()->setToolTip(text);
 }
 
 void MapGrid::Refresh()
 {
-    m_view->viewport()->repaint();
+    viewport()->repaint();
 }
 
 QRect MapGrid::cellRect(int row, int col) const
 {
-    return m_view->visualRect(m_model->index(row, col));
+    return visualRect(m_model->index(row, col));
 }
 
-QWidget *MapGrid::viewport() const
+void MapGrid::paintEvent(QPaintEvent *event)
 {
-    return m_view->viewport();
+    QTableView::paintEvent(event);
+    const QRect current = visualRect(currentIndex());
+    if (current.isEmpty())
+        return;
+    QPainter painter(viewport());
+    QPen pen(hasFocus() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(current.adjusted(1, 1, -1, -1));
+}
+
+void MapGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                          const QList<int> &roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (!roles.contains(Qt::DisplayRole))
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int col = topLeft.column(); col <= bottomRight.column(); ++col)
+            announceCellName(m_model->index(row, col));
+    }
+}
+
+// A cell's name tells its content, so a painted cell tells a screen reader what it now
+// holds; the view itself announces only which cell is current.
+void MapGrid::announceCellName(const QModelIndex &cell)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!table || !table->tableInterface())
+        return;
+    QAccessibleEvent changed(table->tableInterface()->cellAt(cell.row(), cell.column()),
+                             QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }

@@ -1,26 +1,27 @@
 #pragma once
 
-#include <QWidget>
+#include <QTableView>
 
 #include <cstdint>
 #include <functional>
 
 class MapGridModel;
-class MapGridView;
 
 // The map grid: one cell per map field, each with a text and a background colour.
 // Rows and columns count from 0 and there are no header rows or columns. The cell
-// text and colour members act on the current cell, TextMatrix on any cell.
+// text and colour members act on the current cell, TextMatrix on any cell. Keys never
+// edit or search cells.
 //
 // Events:
-// - Click: a left press and release; the pressed cell is current (SelChange raised if
-//   it changed) before Click is raised.
+// - Click: a left press and release over the grid; the pressed cell is current
+//   (SelChange raised if it changed) before Click is raised.
 // - DblClick: a double-click, after the Click of its first press and without a second.
 // - KeyUp: once for each real release of a key while the grid has the focus, with the
-//   key's Windows virtual-key code.
+//   key's Windows virtual-key code; a held key is released once.
 // - SelChange: whenever the current cell changes, by mouse, arrow keys or a resize;
 //   never for the cell that is current at start, row 0, column 0.
-class MapGrid : public QWidget
+// A screen reader hears a cell's new name whenever its text changes.
+class MapGrid : public QTableView
 {
     Q_OBJECT
 
@@ -47,7 +48,6 @@ public:
 
     // Where a cell is drawn, in the coordinates of viewport().
     [[nodiscard]] QRect cellRect(int row, int col) const;
-    [[nodiscard]] QWidget *viewport() const;
 
 signals:
     void Click();
@@ -55,9 +55,24 @@ signals:
     void KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void SelChange();
 
+protected:
+    // Input (map_grid_input.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+    void paintEvent(QPaintEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override;
+
 private:
     void resizeKeepingCurrentCell(const std::function<void()> &resize);
+    bool makeCellUnderPointerCurrent(const QMouseEvent *event);
+    void announceCellName(const QModelIndex &cell);
 
     MapGridModel *m_model;
-    MapGridView *m_view;
+    bool m_clickPending = false;
 };

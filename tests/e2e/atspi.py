@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the running editor, read over the accessibility bus.
+
+usage: atspi.py COMMAND [ARG...]   (in the session of the editor's D-Bus)
+  wait-app                 waits until the editor is on the bus
+  find ROLE NAME           x y width height of the first object with that role and name
+  cell ROW COL             the map cell's name, then its centre: NAME|x y
+  focused                  role|name of the object with the keyboard focus
+  states ROLE NAME         the object's states, one per line
+  watch                    prints each name change as role|name and each state change as
+                           role|name|state|0-or-1, from "ready" on, until killed
+"""
+
+import sys
+import time
+
+import pyatspi
+
+APP_NAME = "orvanta"
+MAP_NAME = "Mapa světa"
+
+
+def app():
+    for _ in range(100):
+        for candidate in pyatspi.Registry.getDesktop(0):
+            if candidate is not None and candidate.name == APP_NAME:
+                return candidate
+        time.sleep(0.1)
+    sys.exit("atspi.py: the editor is not on the accessibility bus")
+
+
+def walk(node):
+    yield node
+    # A table's cells are read through its table interface, not walked one by one.
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        return
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(role, name):
+    for node in walk(app()):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    sys.exit(f"atspi.py: no {role} named {name!r}")
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def map_table():
+    for node in walk(app()):
+        if node.getRole() == pyatspi.ROLE_TABLE:
+            return node.queryTable()
+    sys.exit("atspi.py: no table on the window")
+
+
+def cell(row, col):
+    found = map_table().getAccessibleAt(row, col)
+    x, y, width, height = extents(found)
+    return f"{found.name}|{x + width // 2} {y + height // 2}"
+
+
+def focused():
+    for node in walk(app()):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return f"{node.getRoleName()}|{node.name}"
+    return "|"
+
+
+def watch():
+    def name_changed(event):
+        # The bridge sends no value with the change: the name is read back at once.
+        print(f"{event.source.getRoleName()}|{event.source.name}", flush=True)
+
+    def state_changed(event):
+        state = event.type.split(":")[-1]
+        print(f"{event.source.getRoleName()}|{event.source.name}|{state}|{event.detail1}",
+              flush=True)
+
+    pyatspi.Registry.registerEventListener(name_changed, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(state_changed, "object:state-changed")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
+def main(command, *args):
+    if command == "wait-app":
+        app()
+    elif command == "find":
+        print(*extents(find(*args)))
+    elif command == "cell":
+        print(cell(int(args[0]), int(args[1])))
+    elif command == "focused":
+        print(focused())
+    elif command == "states":
+        for state in find(*args).getState().getStates():
+            print(pyatspi.stateToString(state))
+    elif command == "watch":
+        watch()
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

@@ -1,0 +1,86 @@
+#include "map_grid.h"
+
+#include "held_key.h"
+#include "virtual_key.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool movesCurrentCell(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool MapGrid::makeCellUnderPointerCurrent(const QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return false;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    return true;
+}
+
+void MapGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_clickPending = makeCellUnderPointerCurrent(event);
+    event->accept();
+}
+
+void MapGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging never moves the current cell: it stays where the press went down.
+    event->accept();
+}
+
+void MapGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !m_clickPending)
+        return;
+    m_clickPending = false;
+    // Moving off the grid before letting go takes the press back.
+    if (viewport()->rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void MapGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The toolkit sends press, release, double-click, release: the first press and
+    // release made the click, so this release must not make a second one.
+    event->accept();
+    m_clickPending = false;
+    if (event->button() == Qt::LeftButton && makeCellUnderPointerCurrent(event))
+        emit DblClick();
+}
+
+void MapGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (movesCurrentCell(event->key()))
+        QTableView::keyPressEvent(event);
+    else
+        event->accept(); // cells are not typed into, and typing does not search them
+}
+
+void MapGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (!isHeldKeyRepeat(*event))
+        emit KeyUp(windowsVirtualKey(*event), event->modifiers());
+}
