@@ -36,6 +36,8 @@ private slots:
     void boxesAreNamedByTheirLabels_data();
     void boxesAreNamedByTheirLabels();
     void palettePicturesAreNamedByFieldType();
+    void focusedMapCarriesTheName();
+    void palettePicturesAreCheckedWhenSelected();
     void cellsTellTheirPlaceAndContent();
     void statusLineTellsTheCurrentField();
 };
@@ -77,6 +79,36 @@ void TestAccessibility::palettePicturesAreNamedByFieldType()
     const QStringList names{u"Normál"_s, u"Bažina"_s, u"Skála"_s, u"Nedobytné"_s};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(accessibleName(&w.picture(i)), names[i]);
+}
+
+void TestAccessibility::focusedMapCarriesTheName()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(gui::focused());
+    QCOMPARE(focused->role(), QAccessible::Table);
+    QCOMPARE(focused->text(QAccessible::Name), u"Mapa světa"_s);
+}
+
+void TestAccessibility::palettePicturesAreCheckedWhenSelected()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const auto checked = [&] {
+        QString marks;
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(&w.picture(i));
+            if (picture->role() != QAccessible::RadioButton || !picture->state().checkable)
+                return u"not a radio button"_s;
+            marks += picture->state().checked ? u'1' : u'0';
+        }
+        return marks;
+    };
+    QCOMPARE(checked(), u"1000"_s);
+    w.selectFieldType(2);
+    QCOMPARE(checked(), u"0010"_s);
+    gui::click(w.picture(1), {5, 5}, Qt::RightButton);
+    QCOMPARE(checked(), u"0010"_s);
 }
 
 void TestAccessibility::cellsTellTheirPlaceAndContent()

@@ -43,7 +43,12 @@ private slots:
     void buttonHeldShowsThePressedLook();
     void releaseElsewhereSelectsNothing_data();
     void releaseElsewhereSelectsNothing();
+    void twoButtonsOnAPicture_data();
+    void twoButtonsOnAPicture();
+    void mouseLeavesNoFocusRing_data();
+    void mouseLeavesNoFocusRing();
     void doubleClickSelectsLikeAClick();
+    void keyboardSelects_data();
     void keyboardSelects();
 };
 
@@ -124,6 +129,69 @@ void TestPalette::releaseElsewhereSelectsNothing()
     QCOMPARE(paintedType(w), u"2"_s);
 }
 
+void TestPalette::twoButtonsOnAPicture_data()
+{
+    // Each step is a button going down (+) or up (-), L left and R right; after each, the
+    // picture looks pressed (1) or at rest (0).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("looks");
+
+    QTest::newRow("right comes and goes under left")
+        << QStringList{u"+L"_s, u"+R"_s, u"-R"_s, u"-L"_s} << u"1110"_s;
+    QTest::newRow("left up first, right last")
+        << QStringList{u"+L"_s, u"+R"_s, u"-L"_s, u"-R"_s} << u"1110"_s;
+    QTest::newRow("left click while right held")
+        << QStringList{u"+R"_s, u"+L"_s, u"-L"_s, u"-R"_s} << u"1110"_s;
+    QTest::newRow("right first, right up first")
+        << QStringList{u"+R"_s, u"+L"_s, u"-R"_s, u"-L"_s} << u"1110"_s;
+}
+
+void TestPalette::twoButtonsOnAPicture()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, looks);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QWidget &rock = w.picture(2);
+    QString seen;
+    for (const QString &step : steps) {
+        const Qt::MouseButton button = step[1] == u'L' ? Qt::LeftButton : Qt::RightButton;
+        if (step[0] == u'+')
+            gui::press(rock, rock.rect().center(), button);
+        else
+            gui::release(rock, rock.rect().center(), button);
+        seen += looksPressed(rock) ? u'1' : u'0';
+    }
+    QCOMPARE(seen, looks);
+    QCOMPARE(w.caption(u"lblFieldType"_s), u"Skála"_s);
+    QCOMPARE(paintedType(w), u"2"_s);
+}
+
+void TestPalette::mouseLeavesNoFocusRing_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestPalette::mouseLeavesNoFocusRing()
+{
+    QFETCH(Qt::MouseButton, button);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::click(w.picture(3));
+    QWidget &swamp = w.picture(1);
+    const QImage atRest = swamp.grab().toImage();
+    gui::click(swamp, swamp.rect().center(), button);
+    QCOMPARE(gui::focused(), &swamp);
+    QCOMPARE(swamp.grab().toImage(), atRest);
+    // The keyboard user sees where the focus is.
+    QVERIFY(gui::tabTo(w.plac()));
+    QVERIFY(gui::tabTo(swamp));
+    QVERIFY(swamp.grab().toImage() != atRest);
+}
+
 void TestPalette::doubleClickSelectsLikeAClick()
 {
     FormWindow w;
@@ -134,13 +202,26 @@ void TestPalette::doubleClickSelectsLikeAClick()
     QCOMPARE(paintedType(w), u"1"_s);
 }
 
+void TestPalette::keyboardSelects_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
 void TestPalette::keyboardSelects()
 {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     FormWindow w;
     QVERIFY(w.exposed());
     QVERIFY(gui::tabTo(w.picture(3)));
-    gui::pressAndRelease(Qt::Key_Space);
+    gui::pressAndRelease(key, modifiers);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Nedobytné"_s);
+    QCOMPARE(pressedLooks(w), noneLooksPressed);
     QVERIFY(gui::tabTo(w.plac()));
     gui::pressAndRelease(Qt::Key_Return);
     QCOMPARE(w.plac().TextMatrix(0, 0), u"3;;"_s);

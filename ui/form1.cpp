@@ -161,6 +161,7 @@ void Form1::connectHandlers()
 void Form1::Form_Load()
 {
     selectedFieldType = 0;
+    markSelectedPicture();
     for (std::size_t t = 0; t < fieldTypes.size(); ++t) {
         fieldColors[3 * t] = fieldTypes[t].red;
         fieldColors[3 * t + 1] = fieldTypes[t].green;

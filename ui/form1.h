@@ -46,6 +46,8 @@ private:
     void imgField_Click(int index);
     void imgField_MouseDown(int index);
     void imgField_MouseUp(int index);
+    // Tells screen readers which picture is selected; the screen shows no mark.
+    void markSelectedPicture();
 
     // Painting and clearing map fields (painting.cpp).
     void PaintCurrentCell();

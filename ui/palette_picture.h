@@ -5,8 +5,12 @@
 
 // One picture of the field-type palette. It raises MouseDown when a mouse button goes
 // down on it, MouseUp when the last held button comes up (wherever the pointer is
-// then), and Click for a left press and release over the picture, or for Space or
-// Enter while it has the focus. A double-click counts as a press.
+// then), and Click for a left press and release over the picture, whatever the other
+// buttons do, or for Space or Enter while it has the focus. A double-click counts as a
+// press. It shows a focus ring only while the focus came from Tab or Backtab.
+//
+// To a screen reader it is a radio button, checked while its field type is selected;
+// the screen shows no mark of the selection.
 class PalettePicture : public QWidget
 {
     Q_OBJECT
@@ -16,6 +20,8 @@ public:
 
     // 0: the picture alone; 1: a single-line border around it.
     void setBorderStyle(int style);
+    [[nodiscard]] bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
 
 signals:
     void MouseDown();
@@ -24,6 +30,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -32,4 +39,7 @@ protected:
 private:
     QImage m_picture;
     int m_borderStyle = 0;
+    bool m_leftPressed = false;
+    bool m_focusFromKeyboard = false;
+    bool m_selected = false;
 };
