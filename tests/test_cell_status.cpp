@@ -24,6 +24,8 @@ private slots:
     void paintingShowsTheNewText();
     void doubleClickLeavesThePaintedTextUntilTheNextKey();
     void cellTextIsShownAsTyped();
+    void shrinkingTheMapShowsWhereTheCurrentFieldWent_data();
+    void shrinkingTheMapShowsWhereTheCurrentFieldWent();
 };
 
 void TestCellStatus::movingShowsRowAndColumn()
@@ -85,6 +87,33 @@ void TestCellStatus::cellTextIsShownAsTyped()
     gui::clickCell(w.plac(), 0, 1);
     QCOMPARE(w.status(), u"0×1  0;<b>Brouk</b> &amp;;1"_s);
     QCOMPARE(w.find<QLabel>(u"lblStatus"_s).textFormat(), Qt::PlainText);
+}
+
+void TestCellStatus::shrinkingTheMapShowsWhereTheCurrentFieldWent_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("fewer rows") << u"cmbVyska"_s << u"3"_s << u"2×8  2;;"_s;
+    QTest::newRow("fewer columns") << u"cmbSirka"_s << u"4"_s << u"9×3  2;;"_s;
+    QTest::newRow("the field stays inside") << u"cmbSirka"_s << u"9"_s << u"9×8  0;;"_s;
+}
+
+void TestCellStatus::shrinkingTheMapShowsWhereTheCurrentFieldWent()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, side);
+    QFETCH(QString, status);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    gui::clickCell(w.plac(), 2, 8);
+    gui::clickCell(w.plac(), 9, 3);
+    w.selectFieldType(0);
+    gui::clickCell(w.plac(), 9, 8);
+    w.choose(list, side);
+    QCOMPARE(w.status(), status);
 }
 
 QTEST_MAIN(TestCellStatus)

@@ -20,6 +20,8 @@ private slots:
     void fieldTypesPaintTheirColours_data();
     void fieldTypesPaintTheirColours();
     void firstClickPaintsNormalGround();
+    void releaseOffTheMapTakesThePressBack_data();
+    void releaseOffTheMapTakesThePressBack();
     void unitNameGoesInAsTheListShowsIt_data();
     void unitNameGoesInAsTheListShowsIt();
     void repaintingReplacesTheWholeField();
@@ -101,6 +103,39 @@ void TestPainting::firstClickPaintsNormalGround()
     QCOMPARE(w.plac().TextMatrix(0, 0), u"0;;"_s);
     QCOMPARE(gui::cellColour(w.plac(), 0, 0), QColor(90, 150, 40));
     QCOMPARE(w.status(), u"0×0  0;;"_s);
+}
+
+void TestPainting::releaseOffTheMapTakesThePressBack_data()
+{
+    QTest::addColumn<QString>("where"); // a control's name; none: outside the window
+    QTest::addColumn<QPoint>("cell");   // over the map: the field there
+    QTest::addColumn<QString>("text");  // of the pressed field afterwards
+
+    QTest::newRow("over the pressed field") << u"plac"_s << QPoint(1, 1) << u"0;;"_s;
+    QTest::newRow("over another field") << u"plac"_s << QPoint(6, 5) << u"0;;"_s;
+    QTest::newRow("over the palette") << u"imgField2"_s << QPoint() << QString();
+    QTest::newRow("over the status line") << u"lblStatus"_s << QPoint() << QString();
+    QTest::newRow("outside the window") << QString() << QPoint() << QString();
+}
+
+void TestPainting::releaseOffTheMapTakesThePressBack()
+{
+    QFETCH(QString, where);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, text);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const MapGrid &grid = w.plac();
+    gui::press(*grid.viewport(), gui::cellCentre(grid, 1, 1));
+    QPoint away(-40, -40);
+    if (where == u"plac"_s)
+        away = gui::inWindow(*grid.viewport(), gui::cellCentre(grid, cell.y(), cell.x()));
+    else if (!where.isEmpty())
+        away = gui::inWindow(w.find<QWidget>(where), {5, 5});
+    QTest::mouseMove(gui::windowOf(grid), away);
+    QTest::mouseRelease(gui::windowOf(grid), Qt::LeftButton, {}, away);
+    QCOMPARE(grid.TextMatrix(1, 1), text);
+    QCOMPARE(w.status(), u"1×1  "_s + text);
 }
 
 void TestPainting::unitNameGoesInAsTheListShowsIt_data()

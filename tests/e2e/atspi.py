@@ -5,7 +5,7 @@ usage: atspi.py COMMAND [ARG...]   (in the session of the editor's D-Bus)
   wait-app                 waits until the editor is on the bus
   find ROLE NAME           x y width height of the first object with that role and name
   cell ROW COL             the map cell's name, then its centre: NAME|x y
-  focused                  role|name of the object with the keyboard focus
+  focused                  role|name of each object that says it has the keyboard focus
   states ROLE NAME         the object's states, one per line
   watch                    prints each name change as role|name and each state change as
                            role|name|state|0-or-1, from "ready" on, until killed
@@ -67,8 +67,7 @@ def cell(row, col):
 def focused():
     for node in walk(app()):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return f"{node.getRoleName()}|{node.name}"
-    return "|"
+            yield f"{node.getRoleName()}|{node.name}"
 
 
 def watch():
@@ -95,7 +94,7 @@ def main(command, *args):
     elif command == "cell":
         print(cell(int(args[0]), int(args[1])))
     elif command == "focused":
-        print(focused())
+        print(*focused(), sep="\n")
     elif command == "states":
         for state in find(*args).getState().getStates():
             print(pyatspi.stateToString(state))

@@ -11,12 +11,15 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts the program from a folder of the test's own (it saves beside itself) with Qt's
-# accessibility bridge on, and waits until it is on the bus.
+# accessibility bridge on, gives its window the keyboard focus as a window manager
+# would, and waits until it is on the bus.
 start_editor() {
     cp "$1" "$work/orvanta"
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/orvanta" &
     pids+=($!)
-    timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' >/dev/null
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+    xdotool windowfocus --sync "$window"
     /usr/bin/python3 "$atspi" wait-app
 }
 
@@ -40,6 +43,7 @@ wait_until() {
     return 1
 }
 
+has_focus() { [ -n "$(atspi focused)" ]; }
 cell_name() { atspi cell "$1" "$2" | cut -d'|' -f1; }
 cell_centre() { atspi cell "$1" "$2" | cut -d'|' -f2; }
 announced() { grep -qxF -- "$1" "$events"; }
