@@ -169,10 +169,7 @@ void TestPalette::twoButtonsOnAPicture()
 
 void TestPalette::mouseLeavesNoFocusRing_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    buttonHeldShowsThePressedLook_data(); // every button
 }
 
 void TestPalette::mouseLeavesNoFocusRing()
