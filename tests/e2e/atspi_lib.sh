@@ -18,7 +18,7 @@ start_editor() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/orvanta" &
     pids+=($!)
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | sed -n 1p)
     xdotool windowfocus --sync "$window"
     /usr/bin/python3 "$atspi" wait-app
 }
@@ -43,7 +43,6 @@ wait_until() {
     return 1
 }
 
-has_focus() { [ -n "$(atspi focused)" ]; }
 cell_name() { atspi cell "$1" "$2" | cut -d'|' -f1; }
 cell_centre() { atspi cell "$1" "$2" | cut -d'|' -f2; }
 announced() { grep -qxF -- "$1" "$events"; }

@@ -13,11 +13,10 @@ fail() {
     exit 1
 }
 
-wait_until has_focus
-focus=$(atspi focused)
-[ "$focus" = "table|Mapa světa" ] || fail "the focus at start is on: $focus"
+focus_is() { [ "$(atspi focused)" = "$1" ]; }
+wait_until focus_is "table|Mapa světa" || fail "the focus at start is on: $(atspi focused)"
 
-checked() { atspi states "radio button" "$1" | grep -qx checked; }
+checked() { atspi states "radio button" "$1" | grep -x checked >/dev/null; }
 checked Normál || fail "Normál is not checked at start"
 checked Skála && fail "Skála is checked before it is chosen"
 read -r x y width height < <(atspi find "radio button" Skála)
