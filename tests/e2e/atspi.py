@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """What a screen reader gets from the running editor, read over the accessibility bus.
 
-usage: atspi.py COMMAND [ARG...]   (in the session of the editor's D-Bus)
-  wait-app                 waits until the editor is on the bus
+usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh starts one)
   find ROLE NAME           x y width height of the first object with that role and name
   cell ROW COL             the map cell's name, then its centre: NAME|x y
   focused                  role|name of each object that says it has the keyboard focus
@@ -87,9 +86,7 @@ def watch():
 
 
 def main(command, *args):
-    if command == "wait-app":
-        app()
-    elif command == "find":
+    if command == "find":
         print(*extents(find(*args)))
     elif command == "cell":
         print(cell(int(args[0]), int(args[1])))

@@ -1,61 +1,52 @@
-# Shared by the end-to-end tests that read the editor through the accessibility bus.
-# Source it from a test run under xvfb-run and dbus-run-session.
+# More steps for the end-to-end tests that follow the editor over the accessibility bus
+# cell by cell and event by event. Source it instead of lib.sh (it sources lib.sh),
+# then:
+#
+#   atspi_start PROGRAM     e2e_start, then the window gets the keyboard focus as a
+#                           window manager would give it, and $events starts to record
+#                           every name and state change the editor announces
+#   atspi COMMAND...        tests/e2e/atspi.py (its first lines list the commands)
+#   announced LINE          LINE is in $events (role|name, or role|name|state|0-or-1)
+#   times_announced LINE    how many times
+#   cell_name ROW COL       what a screen reader calls the map field
+#   click_at X Y [BUTTON]   a click at a point of the screen
+#   click_cell ROW COL      a click on the map field
+#   click_object ROLE NAME [BUTTON]   a click in the middle of the object
+#   load_every_core         keeps every core busy until the test ends
 
-atspi=$(dirname "${BASH_SOURCE[0]}")/atspi.py
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+atspi_script=$(dirname "${BASH_SOURCE[0]}")/atspi.py
+events=$e2e_root/events
 
-# Starts the program from a folder of the test's own (it saves beside itself) with Qt's
-# accessibility bridge on, gives its window the keyboard focus as a window manager
-# would, and waits until it is on the bus.
-start_editor() {
-    cp "$1" "$work/orvanta"
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/orvanta" &
-    pids+=($!)
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | sed -n 1p)
-    xdotool windowfocus --sync "$window"
-    /usr/bin/python3 "$atspi" wait-app
-}
+atspi() { timeout 20 /usr/bin/python3 "$atspi_script" "$@"; }
 
-atspi() { /usr/bin/python3 "$atspi" "$@"; }
-
-# Records every name and state change the editor announces into $events.
-events=$work/events
-watch_events() {
-    /usr/bin/python3 -u "$atspi" watch >"$events" &
-    pids+=($!)
-    wait_until grep -q '^ready$' "$events"
+atspi_start() {
+    e2e_start "$1"
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    /usr/bin/python3 -u "$atspi_script" watch >"$events" &
+    e2e_pids+=($!)
+    e2e_wait_for "the recording of events" grep -qx ready "$events"
 }
 
-# Runs the command every tenth of a second until it succeeds; fails after 20 seconds.
-wait_until() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    echo "never came true: $*" >&2
-    return 1
-}
-
-cell_name() { atspi cell "$1" "$2" | cut -d'|' -f1; }
-cell_centre() { atspi cell "$1" "$2" | cut -d'|' -f2; }
 announced() { grep -qxF -- "$1" "$events"; }
 times_announced() { grep -cxF -- "$1" "$events" || true; }
 
-click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-click_cell() { click_at $(cell_centre "$1" "$2"); }
+cell_name() { atspi cell "$1" "$2" | cut -d'|' -f1; }
 
-# Keeps every core busy until the test ends, as a compile or a game does on a user's
-# machine; that is when the system's input arrives in pieces.
+click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+click_cell() { click_at $(atspi cell "$1" "$2" | cut -d'|' -f2); }
+click_object() {
+    local x y width height
+    read -r x y width height < <(atspi find "$1" "$2")
+    click_at $((x + width / 2)) $((y + height / 2)) "${3:-1}"
+}
+
+# As a compile or a game does on a user's machine; that is when the window system's
+# input reaches the program in pieces.
 load_every_core() {
-    for _ in $(seq "$(nproc)"); do
+    local core
+    for core in $(seq "$(nproc)"); do
         (while :; do :; done) &
-        pids+=($!)
+        e2e_pids+=($!)
     done
 }

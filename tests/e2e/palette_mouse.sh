@@ -2,11 +2,9 @@
 # The palette under the real mouse: a picture looks exactly as before once the buttons
 # are up (no focus ring after a press, no border left on), and a left press and release
 # over a picture selects it whatever the right button does.
-# usage: palette_mouse.sh PROGRAM   (run under xvfb-run and dbus-run-session)
+# usage: palette_mouse.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
-start_editor "$1"
-watch_events
 
 # The picture's pixels as the screen shows them.
 pixels() {
@@ -14,7 +12,9 @@ pixels() {
     read -r x y width height < <(atspi find "radio button" "$1")
     import -window root -crop "${width}x${height}+${x}+${y}" -depth 8 rgb:- | md5sum
 }
-# Moves onto the picture and sends the mouse steps, e.g. down 1, down 3, up 1, up 3.
+looks_as_before() { [ "$(pixels "$1")" = "$2" ]; }
+checked() { atspi states "radio button" "$1" | grep -x checked >/dev/null; }
+# Moves onto the picture and sends the mouse steps, e.g. down 1 down 3 up 1 up 3.
 on_picture() {
     local picture=$1 x y width height
     shift
@@ -25,25 +25,21 @@ on_picture() {
         shift 2
     done
 }
-looks_as_before() {
-    local now
-    now=$(pixels "$1")
-    [ "$now" = "$2" ]
-}
 
+atspi_start "$1"
 swamp=$(pixels Bažina)
 on_picture Nedobytné down 1 up 1
-wait_until announced "radio button|Nedobytné|checked|1"
+e2e_wait_for "Nedobytné checked" announced "radio button|Nedobytné|checked|1"
 on_picture Bažina down 3 up 3
-wait_until announced "radio button|Bažina|focused|1"
-wait_until looks_as_before Bažina "$swamp"
+e2e_wait_for "the focus on Bažina" announced "radio button|Bažina|focused|1"
+e2e_wait_for "Bažina as before the right click" looks_as_before Bažina "$swamp"
 
 rock=$(pixels Skála)
 on_picture Skála down 1 down 3 up 1 up 3
-wait_until announced "radio button|Skála|checked|1"
-wait_until looks_as_before Skála "$rock"
+e2e_wait_for "Skála checked" announced "radio button|Skála|checked|1"
+e2e_wait_for "Skála at rest after left, right, left up, right up" looks_as_before Skála "$rock"
 on_picture Skála down 3 down 1 up 3 up 1
 on_picture Nedobytné down 3 down 1 up 1 up 3
-wait_until announced "radio button|Nedobytné|checked|1"
-wait_until looks_as_before Skála "$rock"
+e2e_wait_for "Nedobytné checked by a left click under the right button" checked Nedobytné
+e2e_wait_for "Skála at rest after right, left, right up, left up" looks_as_before Skála "$rock"
 echo "1 passed, 0 failed"
