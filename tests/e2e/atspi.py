@@ -11,20 +11,14 @@ usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh star
 """
 
 import sys
-import time
 
 import pyatspi
 
-APP_NAME = "orvanta"
-MAP_NAME = "Mapa světa"
-
 
 def app():
-    for _ in range(100):
-        for candidate in pyatspi.Registry.getDesktop(0):
-            if candidate is not None and candidate.name == APP_NAME:
-                return candidate
-        time.sleep(0.1)
+    for candidate in pyatspi.Registry.getDesktop(0):
+        if candidate is not None and candidate.name == "orvanta":
+            return candidate
     sys.exit("atspi.py: the editor is not on the accessibility bus")
 
 
