@@ -2,6 +2,7 @@
 #include "world_file_reader.h"
 #include "world_files.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,17 +38,38 @@ struct WindowState
     QStringList texts;
 };
 
+QMessageBox *shownMessage(const FormWindow &w)
+{
+    for (QMessageBox *box : w.form.findChildren<QMessageBox *>()) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// The message's text as the box shows it: what a screen reader reads from its label,
+// which is the text a person sees only when no markup in it was rendered.
+QString shownText(const QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    if (!label)
+        return u"no label"_s;
+    const QString spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    return spoken == box.text() ? spoken : u"rendered as \"%1\""_s.arg(spoken);
+}
+
+// Clicks "Uložit" and, when a message shows, reads it and closes it with its button.
 QString saveAndReadTheMessage(FormWindow &w)
 {
     gui::click(w.find<QPushButton>(u"cmdSave"_s));
-    auto *box = w.form.findChild<QMessageBox *>();
+    QMessageBox *box = shownMessage(w);
     if (!box)
         return {};
-    const QString message = box->text();
     if (!QTest::qWaitForWindowExposed(box))
         return u"not shown"_s;
+    const QString message = shownText(*box);
     gui::click(*box->button(QMessageBox::Ok));
-    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
+    if (!QTest::qWaitFor([&] { return !shownMessage(w); }))
         return u"not closed"_s;
     return message;
 }
@@ -68,6 +90,9 @@ private slots:
     void refusedNameChangesNothing();
     void typedSizeIsRefused();
     void readOnlyFileIsKept();
+    void messageShowsTextsAsTyped_data();
+    void messageShowsTextsAsTyped();
+    void everyFailureReusesOneBox();
 };
 
 void TestSaveCommand::saveRightAfterStartUp()
@@ -205,6 +230,54 @@ void TestSaveCommand::readOnlyFileIsKept()
     QVERIFY(saveAndReadTheMessage(w).contains(QDir::toNativeSeparators(path)));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(contentOf(path), QByteArray("kept"));
+}
+
+void TestSaveCommand::messageShowsTextsAsTyped_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("name with markup")
+        << u"txtName"_s << u"<b>tučně</b>"_s
+        << QStringList{u"„<b>tučně</b>“"_s, u"znaky \\ / : * ? \" < > |"_s};
+    QTest::newRow("width with markup")
+        << u"cmbSirka"_s << u"<h1>12</h1>"_s << QStringList{u"šířka „<h1>12</h1>“"_s};
+    QTest::newRow("entity") << u"cmbVyska"_s << u"&lt;4&gt;"_s
+                            << QStringList{u"výška „&lt;4&gt;“"_s};
+}
+
+void TestSaveCommand::messageShowsTextsAsTyped()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(control, text);
+    const QString message = saveAndReadTheMessage(w);
+    for (const QString &part : shown)
+        QVERIFY2(message.contains(part), qPrintable(message));
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+}
+
+// Qt keeps the pixmaps of every icon it has drawn in its pixmap cache, so a new box
+// with new icons for every failure made the editor grow with each refusal.
+void TestSaveCommand::everyFailureReusesOneBox()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(u"txtName"_s, u"a:b"_s);
+    QVERIFY(saveAndReadTheMessage(w).contains(u"„a:b“"_s));
+    const QList<QMessageBox *> boxes = w.form.findChildren<QMessageBox *>();
+    QCOMPARE(boxes.size(), 1);
+    const qint64 icon = boxes[0]->iconPixmap().cacheKey();
+    const qsizetype objects = w.form.findChildren<QObject *>().size();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(saveAndReadTheMessage(w).contains(u"„a:b“"_s));
+        QCOMPARE(w.form.findChildren<QObject *>().size(), objects);
+        QCOMPARE(w.form.findChildren<QMessageBox *>(), boxes);
+        QCOMPARE(boxes[0]->iconPixmap().cacheKey(), icon);
+    }
 }
 
 QTEST_MAIN(TestSaveCommand)

@@ -15,6 +15,7 @@ class MapGrid;
 class PalettePicture;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 
 // The editor's only window. It builds its controls from the layout table, runs the
@@ -64,6 +65,7 @@ private:
     void reportSaveFailure(const QString &error);
 
     QString m_saveFolder;
+    QMessageBox *m_saveFailureBox = nullptr; // made at the first failed save
 
     MapGrid *plac = nullptr;
     std::array<PalettePicture *, 4> imgField{};

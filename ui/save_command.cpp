@@ -27,8 +27,15 @@ void Form1::cmdSave_Click()
 
 void Form1::reportSaveFailure(const QString &error)
 {
+    // One box serves every failure: each new box would bring new icons, and Qt keeps the
+    // pixmaps of every icon it has drawn in its cache long after the box is gone.
+    if (!m_saveFailureBox) {
+        m_saveFailureBox =
+            new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, {}, QMessageBox::Ok, this);
+        // The message quotes the user's own texts, which must show as typed.
+        m_saveFailureBox->setTextFormat(Qt::PlainText);
+    }
+    m_saveFailureBox->setText(error);
     // Window-modal and not waited for, so the editor stays as it was behind it.
-    auto *box = new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, error, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    m_saveFailureBox->open();
 }
