@@ -1,6 +1,7 @@
 #include "world_save.h"
 
 #include "world_file_name.h"
+#include "world_file_target.h"
 #include "world_text.h"
 
 #include <QDir>
@@ -48,13 +49,21 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 
 QString writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    if (isReadOnly(path))
+    const WorldFileTarget target = worldFileTarget(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (isReadOnly(target.path))
         return u"soubor je jen pro čtení."_s;
-    QSaveFile file(path);
+    QSaveFile file(target.path);
     // Unbuffered, because a buffered QSaveFile may commit a truncated file when its
     // last write falls short without an error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return u"soubor nelze vytvořit: "_s + file.errorString();
+    // QSaveFile follows a link by itself, so one put in the file's place since it was
+    // found would lead the new file elsewhere; the unfinished file is then dropped.
+    const WorldFileTarget now = worldFileTarget(target.path);
+    if (now.path != target.path || !now.refusal.isEmpty())
+        return u"soubor se během ukládání změnil."_s;
     if (!writeAll(file, bytes) || !file.commit())
         return u"soubor nelze zapsat: "_s + file.errorString();
     return {};

@@ -90,6 +90,7 @@ private slots:
     void refusedNameChangesNothing();
     void typedSizeIsRefused();
     void readOnlyFileIsKept();
+    void folderNamedLikeTheWorldIsKept();
     void messageShowsTextsAsTyped_data();
     void messageShowsTextsAsTyped();
     void everyFailureReusesOneBox();
@@ -230,6 +231,23 @@ void TestSaveCommand::readOnlyFileIsKept()
     QVERIFY(saveAndReadTheMessage(w).contains(QDir::toNativeSeparators(path)));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(contentOf(path), QByteArray("kept"));
+}
+
+void TestSaveCommand::folderNamedLikeTheWorldIsKept()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QVERIFY(w.folder.mkdir(u"svet.xml"_s));
+    gui::clickCell(w.plac(), 3, 3);
+    const WindowState before(w);
+    const QString message = saveAndReadTheMessage(w);
+    QVERIFY2(message.contains(u"„%1“ je složka, ne obyčejný soubor."_s.arg(
+                 QDir::toNativeSeparators(w.folder.filePath(u"svet.xml"_s)))),
+             qPrintable(message));
+    QVERIFY(WindowState(w) == before);
+    QVERIFY(QFileInfo(w.folder.filePath(u"svet.xml"_s)).isDir());
+    QCOMPARE(w.folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({u"svet.xml"_s}));
 }
 
 void TestSaveCommand::messageShowsTextsAsTyped_data()

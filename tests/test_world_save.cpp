@@ -9,6 +9,10 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -37,6 +41,50 @@ QByteArray expectedBytes(const WorldSnapshot &world)
     return *worldFileBytes(world);
 }
 
+#ifdef Q_OS_UNIX
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// The kind of entry at path as the folder holds it (a link as a link); 0 when none.
+mode_t kindAt(const QString &path)
+{
+    struct stat entry;
+    return lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & S_IFMT : 0;
+}
+
+bool makeSocket(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
+// What stands in a folder: every entry with its kind and, for a link, its target.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                      QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = QDir(folder).filePath(name);
+        entries << u"%1 %2 %3"_s.arg(name).arg(kindAt(path)).arg(QFile::symLinkTarget(path));
+    }
+    return entries;
+}
+
+#endif
+
 } // namespace
 
 class TestWorldSave : public QObject
@@ -57,6 +105,12 @@ private slots:
     void sizeNotOfTheMapWritesNothing();
     void readOnlyFileIsKept();
     void failedWriteKeepsTheOldFile();
+    void followsLinksToRegularFiles_data();
+    void followsLinksToRegularFiles();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
 };
 
 void TestWorldSave::joinsFolderAndName_data()
@@ -231,6 +285,153 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 #else
     QSKIP("needs a file size limit, which only POSIX systems have");
+#endif
+}
+
+void TestWorldSave::followsLinksToRegularFiles_data()
+{
+    QTest::addColumn<QString>("link");   // svet.xml's target, beside the folder "games"
+    QTest::addColumn<QString>("second"); // games/second's target, when not empty
+    QTest::newRow("absolute link") << u"SANDBOX/games/world.xml"_s << QString();
+    QTest::newRow("relative link") << u"../games/world.xml"_s << QString();
+    QTest::newRow("two links") << u"../games/second"_s << u"world.xml"_s;
+    QTest::newRow("link through a linked folder") << u"../linked/world.xml"_s << QString();
+}
+
+void TestWorldSave::followsLinksToRegularFiles()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, link);
+    QFETCH(QString, second);
+    QTemporaryDir sandbox;
+    const QDir root(sandbox.path());
+    QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"games"_s));
+    QVERIFY(makeLink(u"games"_s, root.filePath(u"linked"_s)));
+    const QString world = root.filePath(u"games/world.xml"_s);
+    QVERIFY(writeFile(world, "old world"));
+    if (!second.isEmpty())
+        QVERIFY(makeLink(second, root.filePath(u"games/second"_s)));
+    const QString name = root.filePath(u"program/svet.xml"_s);
+    QVERIFY(makeLink(QString(link).replace(u"SANDBOX"_s, sandbox.path()), name));
+    const QStringList program = entriesOf(root.filePath(u"program"_s));
+    const QStringList games = entriesOf(root.filePath(u"games"_s));
+
+    const SaveOutcome outcome = saveWorld(paintedWorld(), root.filePath(u"program"_s));
+    QVERIFY2(outcome.saved(), qPrintable(outcome.error));
+    QCOMPARE(contentOf(world), expectedBytes(paintedWorld()));
+    QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
+    QCOMPARE(entriesOf(root.filePath(u"games"_s)), games);
+#else
+    QSKIP("symbolic links as tested here are POSIX");
+#endif
+}
+
+void TestWorldSave::refusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("entry"); // what is made in svet.xml's place
+    QTest::addColumn<QString>("said");
+    QTest::newRow("named pipe") << u"fifo"_s << u"je pojmenovaná roura"_s;
+    QTest::newRow("folder") << u"folder"_s << u"je složka"_s;
+    QTest::newRow("socket") << u"socket"_s << u"je soket"_s;
+    QTest::newRow("device") << u"device"_s << u"je zařízení"_s;
+    QTest::newRow("link to a named pipe") << u"link:../other/pipe"_s << u"je pojmenovaná roura"_s;
+    QTest::newRow("link to a folder") << u"link:../other"_s << u"je složka"_s;
+    // A device of the test's own: a fault must not turn the system's /dev/null into a file.
+    QTest::newRow("link to a device") << u"link:../other/device"_s << u"je zařízení"_s;
+    QTest::newRow("dangling link") << u"link:../other/missing.xml"_s << u"neexistuje"_s;
+    QTest::newRow("dangling link into no folder") << u"link:../none/x.xml"_s << u"neexistuje"_s;
+    QTest::newRow("link to itself") << u"link:svet.xml"_s << u"v kruhu"_s;
+}
+
+void TestWorldSave::refusesWhatIsNoRegularFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, entry);
+    QFETCH(QString, said);
+    QTemporaryDir sandbox;
+    const QDir root(sandbox.path());
+    QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"other"_s));
+    QVERIFY(mkfifo(QFile::encodeName(root.filePath(u"other/pipe"_s)).constData(), 0644) == 0);
+    const QString name = root.filePath(u"program/svet.xml"_s);
+    const QByteArray native = QFile::encodeName(name);
+    if (entry.contains(u"device"_s)) {
+        const QString device = entry == u"device"_s ? name : root.filePath(u"other/device"_s);
+        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+    }
+    if (entry == u"fifo"_s)
+        QVERIFY(mkfifo(native.constData(), 0644) == 0);
+    else if (entry == u"folder"_s)
+        QVERIFY(root.mkdir(u"program/svet.xml"_s));
+    else if (entry == u"socket"_s)
+        QVERIFY(makeSocket(name));
+    else if (entry.startsWith(u"link:"_s))
+        QVERIFY(makeLink(entry.mid(5), name));
+    const QStringList program = entriesOf(root.filePath(u"program"_s));
+    const QStringList other = entriesOf(root.filePath(u"other"_s));
+
+    const SaveOutcome outcome = saveWorld(paintedWorld(), root.filePath(u"program"_s));
+    QVERIFY(!outcome.saved());
+    QVERIFY2(outcome.error.contains(said), qPrintable(outcome.error));
+    QVERIFY(outcome.error.startsWith(u"Svět nebyl uložen do souboru „%1“: "_s.arg(outcome.path)));
+    QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
+    QCOMPARE(entriesOf(root.filePath(u"other"_s)), other);
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({u"other"_s, u"program"_s}));
+#else
+    QSKIP("named pipes, sockets and devices as tested here are POSIX");
+#endif
+}
+
+void TestWorldSave::linksInSharedFolders_data()
+{
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<bool>("othersLink");
+    QTest::addColumn<bool>("linkedFolder"); // the program's folder is the link, not svet.xml
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link, sticky folder") << true << true << false << false;
+    QTest::newRow("another user's link to the folder, sticky folder")
+        << true << true << true << false;
+    QTest::newRow("own link, sticky folder") << true << false << false << true;
+    QTest::newRow("another user's link, folder not sticky") << false << true << false << true;
+}
+
+// Everyone may write into the folder "shared"; the world lies in "games".
+void TestWorldSave::linksInSharedFolders()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, sticky);
+    QFETCH(bool, othersLink);
+    QFETCH(bool, linkedFolder);
+    QFETCH(bool, followed);
+    if (othersLink && geteuid() != 0)
+        QSKIP("giving a link to another user needs root");
+    QTemporaryDir sandbox;
+    const QDir root(sandbox.path());
+    QVERIFY(root.mkdir(u"shared"_s) && root.mkdir(u"games"_s));
+    const QString shared = root.filePath(u"shared"_s);
+    QVERIFY(chmod(QFile::encodeName(shared).constData(), sticky ? 01777 : 0777) == 0);
+    const QString world = root.filePath(u"games/svet.xml"_s);
+    QVERIFY(writeFile(world, "old world"));
+    const QString link = linkedFolder ? shared + u"/program"_s : shared + u"/svet.xml"_s;
+    QVERIFY(makeLink(linkedFolder ? root.filePath(u"games"_s) : world, link));
+    if (othersLink)
+        QVERIFY(lchown(QFile::encodeName(link).constData(), 4242, 4242) == 0);
+
+    const SaveOutcome outcome =
+        saveWorld(paintedWorld(), linkedFolder ? shared + u"/program"_s : shared);
+    QCOMPARE(outcome.saved(), followed);
+    QCOMPARE(contentOf(world), followed ? expectedBytes(paintedWorld()) : "old world");
+    if (!followed) {
+        QVERIFY2(outcome.error.contains(u"odkaz „%1“ patří jinému uživateli"_s.arg(link)),
+                 qPrintable(outcome.error));
+    }
+    QCOMPARE(kindAt(link), mode_t(S_IFLNK));
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList({QFileInfo(link).fileName()}));
+#else
+    QSKIP("sticky folders and link owners are POSIX");
 #endif
 }
 
