@@ -1,10 +1,12 @@
 #include "czech_translations.h"
+#include "file_size_limit.h"
 #include "form1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     installCzechTranslations(app);
     Form1 window(QCoreApplication::applicationDirPath());

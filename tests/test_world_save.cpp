@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "world_file_name.h"
 #include "world_files.h"
 #include "world_save.h"
@@ -266,20 +267,24 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, "old world"));
-    // A child process whose files may not grow past 1000 bytes: the world file cannot
-    // be written whole, as on a full disk.
+    // A child process that sets up as the editor does and whose files may not grow past
+    // 1000 bytes: the world file cannot be written whole, as on a full disk. Without
+    // the editor's own set-up the limit's signal ends the child.
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeLimitSignal();
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         const SaveOutcome outcome = saveWorld(paintedWorld(), folder.path());
-        _exit(outcome.saved() ? 0 : outcome.error.contains(QDir::toNativeSeparators(path)) ? 3 : 4);
+        const QString expected =
+            u"Svět nebyl uložen do souboru „%1“: soubor nelze zapsat: %2"_s.arg(
+                QDir::toNativeSeparators(path), qt_error_string(EFBIG));
+        _exit(outcome.saved() ? 2 : outcome.error == expected ? 3 : 4);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WIFEXITED(status), WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "stopped");
     QCOMPARE(WEXITSTATUS(status), 3);
     QCOMPARE(contentOf(path), QByteArray("old world"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));

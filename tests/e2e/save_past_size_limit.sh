@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# End to end: the running program gets a file-size limit of 1000 bytes (prlimit), and
+# "Uložit" would write more over an older world. The editor must stay, a message must
+# say why, and the older file must stay as it was.
+# usage: save_past_size_limit.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+e2e_start "$1"
+printf 'an older world\r\n' >"$E2E_DIR/svet.xml"
+prlimit --pid "$E2E_PID" --fsize=1000
+e2e_click_twips 2887 382 # "Uložit"
+
+message="Svět nebyl uložen do souboru „$E2E_DIR/svet.xml“: soubor nelze zapsat: "
+shows_message() {
+    timeout 20 /usr/bin/python3 "$e2e_lib/accessible_objects.py" "$E2E_PID" |
+        grep -F "$(printf 'label\t%s' "$message")" >/dev/null
+}
+e2e_wait_for "the message that the world was not saved" shows_message
+
+if ! printf 'an older world\r\n' | cmp -s - "$E2E_DIR/svet.xml"; then
+    echo "the older world file was changed" >&2
+    exit 1
+fi
+if [ "$(ls -A "$E2E_DIR")" != "$(printf 'orvanta\nsvet.xml')" ]; then
+    echo "the save left files behind: $(ls -A "$E2E_DIR")" >&2
+    exit 1
+fi
+echo "1 passed, 0 failed"
