@@ -1,20 +1,31 @@
-// Any nine setting texts and any grid of cell texts: the world file is well-formed XML
-// that an independent reader reads back to exactly the texts given, but for the
-// characters that XML cannot carry, which read back as U+FFFD.
+// Any nine setting texts and any grid of cell texts. The world file's lines must be
+// those of a small model of the file written here: CR LF line ends, the elements in
+// their order, one record per field with its id, an empty line after every row. An
+// independent XML reader must read the file back to exactly the texts given, but for
+// the characters that XML cannot carry, which read back as U+FFFD.
 
 #include "fuzz_check.h"
 #include "world_file_reader.h"
 #include "world_text.h"
 
+#include <QByteArrayList>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
+#include <array>
 #include <cstring>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // Separates the texts in the input.
 constexpr char16_t separator = 0xE000;
+
+constexpr std::array<const char *, 9> settingElements = {
+    "name", "width", "height", "speed", "limit", "description", "author", "min", "max"};
 
 // The text as XML can carry it, worked out code point by code point.
 QString carriable(const QString &text)
@@ -31,6 +42,40 @@ QString carriable(const QString &text)
     return result;
 }
 
+// A field's type, unit and count: the first three pieces between ";", an empty cell
+// being ";;".
+QStringList partsOf(const QString &cellText)
+{
+    QStringList parts = (cellText.isEmpty() ? u";;"_s : cellText).split(u';');
+    parts.resize(3);
+    return parts;
+}
+
+// What the width text makes of the ids, where the text leaves no doubt.
+struct ModelFactor
+{
+    bool decided = false;      // whether the model knows if and how ids are formed
+    std::optional<int> factor; // the width factor; none when the world cannot be written
+};
+
+// Digits with a short fraction round half to even (six fraction digits at most keep a
+// double's reading of them exact enough for that); a text that cannot begin a number
+// gives 0. Other texts are the number reading's own fuzz target's concern.
+ModelFactor modelFactor(const QString &width)
+{
+    static const QRegularExpression plain(u"^([0-9]{1,12})(?:\\.([0-9]{0,6}))?$"_s);
+    if (const QRegularExpressionMatch number = plain.match(width); number.hasMatch()) {
+        long long whole = number.captured(1).toLongLong();
+        const QString fraction = number.captured(2).leftJustified(6, u'0');
+        if (fraction > u"500000"_s || (fraction == u"500000"_s && whole % 2 == 1))
+            ++whole;
+        return {true, whole <= 255 ? std::optional<int>(int(whole)) : std::nullopt};
+    }
+    if (width.isEmpty() || !u" \t\n+-.&0123456789"_s.contains(width[0]))
+        return {true, 0};
+    return {};
+}
+
 WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
 {
     QList<char16_t> units(qsizetype(size / 2));
@@ -42,11 +87,84 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
     const QString rest =
         QString(reinterpret_cast<const QChar *>(units.constData()), units.size()).mid(2);
     const QStringList texts = rest.split(QChar(separator));
-    for (qsizetype i = 0; i < worldSettingCount; ++i)
+    const qsizetype settingCount = qsizetype(settingElements.size());
+    for (qsizetype i = 0; i < settingCount; ++i)
         world.settings[i] = texts.value(i);
     for (int i = 0; i < world.rows * world.cols; ++i)
-        world.cells << texts.value(worldSettingCount + i);
+        world.cells << texts.value(settingCount + i);
     return world;
+}
+
+// The file's lines, each without its CR LF; a text's own line feed stays in its line.
+QByteArrayList linesOf(const QByteArray &bytes)
+{
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2)
+        lines << bytes.sliced(start, end - start);
+    FUZZ_CHECK(start == bytes.size(), "bytes after the last CR LF");
+    for (const QByteArray &line : lines)
+        FUZZ_CHECK(!line.contains('\r'), "a CR without its LF");
+    return lines;
+}
+
+bool isElementLine(const QByteArray &line, const char *element)
+{
+    const QByteArray open = '<' + QByteArray(element) + '>';
+    const QByteArray close = "</" + QByteArray(element) + '>';
+    const QByteArray content = line.mid(open.size(), line.size() - open.size() - close.size());
+    return line.startsWith(open) && line.endsWith(close) &&
+           line.size() >= open.size() + close.size() && !content.contains('<') &&
+           !content.contains('>');
+}
+
+// Checks the lines against the model; the ids' factor comes from the model where it
+// decides it, else from the first record of the second row.
+void checkLines(const QByteArrayList &lines, const WorldSnapshot &world, ModelFactor model)
+{
+    const qsizetype expected = 12 + qsizetype(world.rows) * (world.cols + 1) + 1;
+    FUZZ_CHECK(lines.size() == expected, "%d lines, not %d", int(lines.size()), int(expected));
+    FUZZ_CHECK(lines[0] == R"(<?xml version="1.0" encoding="Windows-1250" ?>)", "declaration");
+    FUZZ_CHECK(lines[1] == "<world>", "line 2");
+    for (std::size_t i = 0; i < settingElements.size(); ++i)
+        FUZZ_CHECK(isElementLine(lines[2 + i], settingElements[i]), "line %d", int(i + 3));
+    FUZZ_CHECK(lines[11] == "<class>0</class>", "line 12");
+    FUZZ_CHECK(lines.last() == "</world>", "last line");
+
+    static const QRegularExpression record(u"^<fld><id>(0|[1-9][0-9]*)</id><t>[^<>]*</t>"
+                                           u"<u>[^<>]*</u><c>[^<>]*</c></fld>$"_s);
+    const auto idAt = [&](int row, int col) {
+        const qsizetype line = 12 + qsizetype(row) * (world.cols + 1) + col;
+        const QRegularExpressionMatch match = record.match(QString::fromLatin1(lines[line]));
+        FUZZ_CHECK(match.hasMatch(), "line %d is no field record", int(line + 1));
+        return match.captured(1).toLongLong();
+    };
+    const long long factor = model.decided ? *model.factor : world.rows > 1 ? idAt(1, 0) : 0;
+    FUZZ_CHECK(factor >= 0 && factor <= 255, "width factor %lld", factor);
+    for (int row = 0; row < world.rows; ++row) {
+        for (int col = 0; col < world.cols; ++col)
+            FUZZ_CHECK(idAt(row, col) == factor * row + col, "id of %d,%d", row, col);
+        FUZZ_CHECK(lines[12 + qsizetype(row + 1) * (world.cols + 1) - 1].isEmpty(),
+                   "no empty line after row %d", row);
+    }
+}
+
+void checkTexts(const QByteArray &bytes, const WorldSnapshot &world)
+{
+    const ReadWorld read = readWorldFile(bytes);
+    FUZZ_CHECK(read.error.isEmpty(), "not well-formed: %s", qPrintable(read.error));
+    FUZZ_CHECK(read.settings.size() == qsizetype(settingElements.size()), "%d settings",
+               int(read.settings.size()));
+    for (qsizetype i = 0; i < read.settings.size(); ++i)
+        FUZZ_CHECK(read.settings[i] == carriable(world.settings[i]), "setting %d", int(i));
+    FUZZ_CHECK(read.records.size() == world.cells.size(), "%d records", int(read.records.size()));
+    for (qsizetype i = 0; i < world.cells.size(); ++i) {
+        const QStringList parts = partsOf(world.cells[i]);
+        const CellParts &got = read.records[i];
+        FUZZ_CHECK(got.type == carriable(parts[0]) && got.unit == carriable(parts[1]) &&
+                       got.count == carriable(parts[2]),
+                   "record %d", int(i));
+    }
 }
 
 } // namespace
@@ -55,29 +173,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const WorldSnapshot world = worldFrom(data, size);
     const std::optional<QByteArray> bytes = worldFileBytes(world);
-    const std::optional<std::uint8_t> factor = widthFactor(world.setting(WorldSetting::Width));
-    FUZZ_CHECK(bytes.has_value() == factor.has_value(), "built a text without a width factor");
+    const ModelFactor model = modelFactor(world.settings[1]); // the width, second in the file
+    if (model.decided)
+        FUZZ_CHECK(bytes.has_value() == model.factor.has_value(), "written or not");
     if (!bytes)
         return 0;
-
-    const ReadWorld read = readWorldFile(*bytes);
-    FUZZ_CHECK(read.error.isEmpty(), "not well-formed: %s", qPrintable(read.error));
-    FUZZ_CHECK(read.settings.size() == worldSettingCount, "%d settings", int(read.settings.size()));
-    for (int i = 0; i < worldSettingCount; ++i)
-        FUZZ_CHECK(read.settings[i] == carriable(world.settings[i]), "setting %d differs", i);
-    FUZZ_CHECK(read.records.size() == world.cells.size(), "%d records", int(read.records.size()));
-    for (int row = 0; row < world.rows; ++row) {
-        for (int col = 0; col < world.cols; ++col) {
-            const qsizetype i = row * world.cols + col;
-            const CellParts expected = splitCellText(world.cell(row, col));
-            const CellParts &got = read.records[i];
-            FUZZ_CHECK(got.type == carriable(expected.type) &&
-                           got.unit == carriable(expected.unit) &&
-                           got.count == carriable(expected.count),
-                       "cell %d,%d differs", row, col);
-            FUZZ_CHECK(read.ids[i] == QString::number(*factor * row + col), "id of %d,%d", row,
-                       col);
-        }
-    }
+    checkLines(linesOf(*bytes), world, model);
+    checkTexts(*bytes, world);
     return 0;
 }
