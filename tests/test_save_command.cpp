@@ -5,8 +5,12 @@
 #include <QAccessible>
 #include <QDir>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,15 +42,6 @@ struct WindowState
     QStringList texts;
 };
 
-QMessageBox *shownMessage(const FormWindow &w)
-{
-    for (QMessageBox *box : w.form.findChildren<QMessageBox *>()) {
-        if (box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 // The message's text as the box shows it: what a screen reader reads from its label,
 // which is the text a person sees only when no markup in it was rendered.
 QString shownText(const QMessageBox &box)
@@ -58,21 +53,37 @@ QString shownText(const QMessageBox &box)
     return spoken == box.text() ? spoken : u"rendered as \"%1\""_s.arg(spoken);
 }
 
-// Clicks "Uložit" and, when a message shows, reads it and closes it with its button.
-QString saveAndReadTheMessage(FormWindow &w)
+// Clicks "Uložit" and, when a message shows, reads it, hands the box to look at and
+// closes it with its button; the box must then be gone.
+QString saveAndReadTheMessage(FormWindow &w, const std::function<void(QMessageBox &)> &look = {})
 {
     gui::click(w.find<QPushButton>(u"cmdSave"_s));
-    QMessageBox *box = shownMessage(w);
+    auto *box = w.form.findChild<QMessageBox *>();
     if (!box)
         return {};
     if (!QTest::qWaitForWindowExposed(box))
         return u"not shown"_s;
     const QString message = shownText(*box);
+    if (look)
+        look(*box);
     gui::click(*box->button(QMessageBox::Ok));
-    if (!QTest::qWaitFor([&] { return !shownMessage(w); }))
+    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
         return u"not closed"_s;
     return message;
 }
+
+// The look of desktops whose dialog buttons show icons, as many X11 desktops have it.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 } // namespace
 
@@ -93,7 +104,7 @@ private slots:
     void folderNamedLikeTheWorldIsKept();
     void messageShowsTextsAsTyped_data();
     void messageShowsTextsAsTyped();
-    void everyFailureReusesOneBox();
+    void failuresShareOneButtonIcon();
 };
 
 void TestSaveCommand::saveRightAfterStartUp()
@@ -278,24 +289,29 @@ void TestSaveCommand::messageShowsTextsAsTyped()
     QCOMPARE(filesIn(w.folder.path()), QStringList());
 }
 
-// Qt keeps the pixmaps of every icon it has drawn in its pixmap cache, so a new box
-// with new icons for every failure made the editor grow with each refusal.
-void TestSaveCommand::everyFailureReusesOneBox()
+// Qt keeps the pixmaps of every icon it has drawn in its pixmap cache: a new button
+// icon for every failure's box made the editor grow by a kilobyte with each refusal.
+void TestSaveCommand::failuresShareOneButtonIcon()
 {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
     FormWindow w;
     QVERIFY(w.exposed());
     w.typeInto(u"txtName"_s, u"a:b"_s);
-    QVERIFY(saveAndReadTheMessage(w).contains(u"„a:b“"_s));
-    const QList<QMessageBox *> boxes = w.form.findChildren<QMessageBox *>();
-    QCOMPARE(boxes.size(), 1);
-    const qint64 icon = boxes[0]->iconPixmap().cacheKey();
+    QList<qint64> icons;
+    const auto lookAtTheIcon = [&](QMessageBox &box) {
+        icons << box.button(QMessageBox::Ok)->icon().cacheKey();
+    };
     const qsizetype objects = w.form.findChildren<QObject *>().size();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(saveAndReadTheMessage(w).contains(u"„a:b“"_s));
+        QVERIFY(saveAndReadTheMessage(w, lookAtTheIcon).contains(u"„a:b“"_s));
         QCOMPARE(w.form.findChildren<QObject *>().size(), objects);
-        QCOMPARE(w.form.findChildren<QMessageBox *>(), boxes);
-        QCOMPARE(boxes[0]->iconPixmap().cacheKey(), icon);
     }
+    QVERIFY(!w.form.findChild<QMessageBox *>());
+    QCOMPARE(icons.size(), 3);
+    QVERIFY(icons[0] != QIcon().cacheKey());
+    QCOMPARE(icons, QList<qint64>(3, icons[0]));
 }
 
 QTEST_MAIN(TestSaveCommand)

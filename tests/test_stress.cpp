@@ -185,13 +185,12 @@ private:
     void save()
     {
         gui::click(w.find<QPushButton>(u"cmdSave"_s));
-        auto *box = w.form.findChild<QMessageBox *>();
-        if (box && box->isVisible()) {
+        if (auto *box = w.form.findChild<QMessageBox *>()) {
             // What the refusal leaves behind is tested elsewhere; here the storm goes on.
             if (!QTest::qWaitForWindowExposed(box))
                 m_problem = u"the message box is not shown"_s;
             gui::click(*box->button(QMessageBox::Ok));
-            if (!QTest::qWaitFor([&] { return !box->isVisible(); }))
+            if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
                 m_problem = u"the message box does not close"_s;
             w.form.activateWindow(); // as the window manager does when the box closes
             if (!QTest::qWaitForWindowActive(&w.form))

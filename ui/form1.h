@@ -2,6 +2,7 @@
 
 #include "world_settings.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -15,7 +16,6 @@ class MapGrid;
 class PalettePicture;
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 
 // The editor's only window. It builds its controls from the layout table, runs the
@@ -65,7 +65,7 @@ private:
     void reportSaveFailure(const QString &error);
 
     QString m_saveFolder;
-    QMessageBox *m_saveFailureBox = nullptr; // made at the first failed save
+    QIcon m_saveFailureIcon; // the button icon of every failure message
 
     MapGrid *plac = nullptr;
     std::array<PalettePicture *, 4> imgField{};

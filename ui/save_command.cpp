@@ -3,6 +3,7 @@
 #include "map_grid.h"
 #include "world_save.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -27,15 +28,19 @@ void Form1::cmdSave_Click()
 
 void Form1::reportSaveFailure(const QString &error)
 {
-    // One box serves every failure: each new box would bring new icons, and Qt keeps the
-    // pixmaps of every icon it has drawn in its cache long after the box is gone.
-    if (!m_saveFailureBox) {
-        m_saveFailureBox =
-            new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, {}, QMessageBox::Ok, this);
-        // The message quotes the user's own texts, which must show as typed.
-        m_saveFailureBox->setTextFormat(Qt::PlainText);
-    }
-    m_saveFailureBox->setText(error);
     // Window-modal and not waited for, so the editor stays as it was behind it.
-    m_saveFailureBox->open();
+    auto *box = new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, error, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The message quotes the user's own texts, which must show as typed.
+    box->setTextFormat(Qt::PlainText);
+    // Where buttons show icons, the style makes a new icon for each new button, and Qt
+    // keeps the pixmaps of every icon it has drawn in its cache after the box is gone:
+    // every box shows the first one's icon instead.
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    if (!ok->icon().isNull()) {
+        if (m_saveFailureIcon.isNull())
+            m_saveFailureIcon = ok->icon();
+        ok->setIcon(m_saveFailureIcon);
+    }
+    box->open();
 }
