@@ -21,7 +21,7 @@ QString notARegularFile(const QString &path, const QString &kind)
 
 QString danglingLink(const QString &target)
 {
-    return u"odkaz vede na „%1“, a ten neexistuje."_s.arg(QDir::toNativeSeparators(target));
+    return u"odkaz vede na „%1“, který neexistuje."_s.arg(QDir::toNativeSeparators(target));
 }
 
 } // namespace
@@ -99,7 +99,7 @@ Resolved resolve(const QByteArray &absolute)
             continue;
         }
         if (++links > maxLinks)
-            return {{}, u"odkazy na soubor vedou v kruhu nebo jsou příliš dlouhé."_s};
+            return {{}, u"odkazy na soubor vedou v kruhu nebo je jich příliš mnoho."_s};
         if (!mayFollow(entry, resolved)) {
             return {{},
                     u"odkaz „%1“ patří jinému uživateli a leží ve složce, do které smí "
