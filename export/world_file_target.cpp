@@ -32,11 +32,6 @@ namespace {
 
 constexpr int maxLinks = 40; // as many as the kernel follows in one path
 
-QString shown(const QByteArray &path)
-{
-    return QFile::decodeName(path.isEmpty() ? QByteArray("/") : path);
-}
-
 // In a sticky folder that everyone may write to, anyone can plant a link under any
 // free name; only the saving user's own links are followed there.
 bool mayFollow(const struct stat &link, const QByteArray &folder)
@@ -73,7 +68,7 @@ QString kindOf(mode_t mode)
 
 struct Resolved
 {
-    QByteArray path; // without links; empty for the root
+    QByteArray path; // without links
     QString refusal;
 };
 
@@ -82,7 +77,7 @@ struct Resolved
 Resolved resolve(const QByteArray &absolute)
 {
     QByteArrayList pending = absolute.split('/');
-    QByteArray resolved;
+    QByteArray resolved; // empty for the root
     int links = 0;
     while (!pending.isEmpty()) {
         const QByteArray name = pending.takeFirst();
@@ -103,16 +98,17 @@ Resolved resolve(const QByteArray &absolute)
         if (!mayFollow(entry, resolved)) {
             return {{},
                     u"odkaz „%1“ patří jinému uživateli a leží ve složce, do které smí "
-                    u"zapisovat každý; takovému odkazu program nenásleduje."_s.arg(shown(next))};
+                    u"zapisovat každý; takovému odkazu program nenásleduje."_s.arg(
+                        QFile::decodeName(next))};
         }
         const std::optional<QByteArray> target = linkTarget(next);
         if (!target)
-            return {{}, u"odkaz „%1“ nelze přečíst."_s.arg(shown(next))};
+            return {{}, u"odkaz „%1“ nelze přečíst."_s.arg(QFile::decodeName(next))};
         if (target->startsWith('/'))
             resolved.clear();
         pending = target->split('/') + pending;
     }
-    return {resolved, {}};
+    return {resolved.isEmpty() ? QByteArray("/") : resolved, {}};
 }
 
 } // namespace
@@ -123,7 +119,7 @@ WorldFileTarget worldFileTarget(const QString &path)
     const Resolved resolved = resolve(absolute);
     if (!resolved.refusal.isEmpty())
         return {path, resolved.refusal};
-    const QString target = shown(resolved.path);
+    const QString target = QFile::decodeName(resolved.path);
     struct stat entry;
     if (lstat(resolved.path.constData(), &entry) == 0) {
         if (!S_ISREG(entry.st_mode))

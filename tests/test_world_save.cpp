@@ -341,6 +341,7 @@ void TestWorldSave::refusesWhatIsNoRegularFile_data()
     QTest::newRow("device") << u"device"_s << u"je zařízení"_s;
     QTest::newRow("link to a named pipe") << u"link:../other/pipe"_s << u"je pojmenovaná roura"_s;
     QTest::newRow("link to a folder") << u"link:../other"_s << u"je složka"_s;
+    QTest::newRow("link to the root") << u"link:/"_s << u"„/“ je složka"_s;
     // A device of the test's own: a fault must not turn the system's /dev/null into a file.
     QTest::newRow("link to a device") << u"link:../other/device"_s << u"je zařízení"_s;
     QTest::newRow("dangling link") << u"link:../other/missing.xml"_s << u"neexistuje"_s;
