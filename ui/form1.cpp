@@ -5,6 +5,7 @@
 #include "field_types.h"
 #include "form_controls.h"
 #include "form_layout.h"
+#include "frame_style.h"
 #include "map_grid.h"
 #include "palette_picture.h"
 #include "pictures.h"
@@ -81,6 +82,7 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
     setFont(small);
     setFixedSize(twipsToPixels(form1ClientWidthTwips), twipsToPixels(form1ClientHeightTwips));
     buildControls();
+    useFrameStyle(*this);
     Form_Load();
     connectHandlers();
     plac->setFocus();

@@ -1,5 +1,6 @@
 #include "map_grid.h"
 
+#include "grid_lines.h"
 #include "map_grid_model.h"
 #include "twips.h"
 
@@ -53,6 +54,7 @@ MapGrid::MapGrid(QWidget *parent) : QTableView(parent), m_model(new MapGridModel
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setItemDelegate(new CellDelegate(this));
+    setShowGrid(false); // drawn in whole device pixels instead
 
     m_model->setColumnCountKeepingCells(initialCols);
     m_model->setRowCountKeepingCells(initialRows);
@@ -146,14 +148,13 @@ QRect MapGrid::cellRect(int row, int col) const
 void MapGrid::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
-    const QRect current = visualRect(currentIndex());
-    if (current.isEmpty())
-        return;
     QPainter painter(viewport());
-    QPen pen(hasFocus() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid), 2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawRect(current.adjusted(1, 1, -1, -1));
+    drawGridLines(painter, *this);
+    const QRect current = visualRect(currentIndex());
+    if (!current.isEmpty())
+        drawCellFrame(painter, current,
+                      hasFocus() ? palette().color(QPalette::Text)
+                                 : palette().color(QPalette::Mid));
 }
 
 void MapGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,

@@ -1,5 +1,7 @@
 #include "map_grid_model.h"
 
+#include "readable_text.h"
+
 using namespace Qt::StringLiterals;
 
 int MapGridModel::rowCount(const QModelIndex &parent) const
@@ -22,6 +24,8 @@ QVariant MapGridModel::data(const QModelIndex &index, int role) const
         return c.text;
     case Qt::BackgroundRole:
         return c.background ? QVariant(*c.background) : QVariant();
+    case Qt::ForegroundRole:
+        return c.background ? QVariant(readableTextColour(*c.background)) : QVariant();
     case Qt::ToolTipRole:
         return m_toolTip;
     case Qt::AccessibleTextRole:

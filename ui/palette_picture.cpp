@@ -1,5 +1,6 @@
 #include "palette_picture.h"
 
+#include "device_pixels.h"
 #include "palette_picture_accessible.h"
 
 #include <QAccessible>
@@ -34,13 +35,9 @@ void PalettePicture::setSelected(bool selected)
 void PalettePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // Nearest-neighbour scaling keeps the small tile crisp on high-DPI screens.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), m_picture);
-    if (m_borderStyle == 1) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    drawFramedPicture(painter, rect(), m_picture);
+    if (m_borderStyle == 1)
+        drawCrispFrame(painter, rect(), palette().color(QPalette::WindowText));
     if (hasFocus() && m_focusFromKeyboard) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
