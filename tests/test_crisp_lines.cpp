@@ -1,0 +1,97 @@
+#include "form_window.h"
+#include "screen_pixels.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int mapSide = 10;
+const QRgb emptyCell = qRgb(255, 255, 255);
+
+// The widths of the lines that a line of pixels crosses, each of them as many device
+// pixels as the others, and how many there are.
+void checkLineWidths(const QList<int> &widths, int lines, const char *across)
+{
+    QVERIFY2(widths.size() == lines,
+             qPrintable(u"%1 lines across %2, expected %3"_s.arg(widths.size())
+                            .arg(QLatin1StringView(across), QString::number(lines))));
+    for (int width : widths)
+        QVERIFY2(width == widths.first(),
+                 qPrintable(u"line widths across %1: %2"_s.arg(
+                     QLatin1StringView(across), QString::fromLatin1(QTest::toString(widths)))));
+}
+
+} // namespace
+
+class TestCrispLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridLinesAreEquallyWide();
+    void tileFramesAreEquallyWide_data();
+    void tileFramesAreEquallyWide();
+};
+
+// A line through the middle of a row of empty cells crosses one grid line per column,
+// and one down a column crosses one per row.
+void TestCrispLines::gridLinesAreEquallyWide()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const MapGrid &grid = w.plac();
+    const QImage shot = screen::shot(*grid.viewport());
+    const QRect middleCell = screen::devicePixels(shot, grid.cellRect(5, 5));
+    const int y = middleCell.center().y();
+    const int x = middleCell.center().x();
+    const QList<int> across = screen::runsUnlike(screen::row(shot, y, 0, shot.width()), emptyCell);
+    const QList<int> down =
+        screen::runsUnlike(screen::column(shot, x, 0, shot.height()), emptyCell);
+    checkLineWidths(across, mapSide, "the map");
+    checkLineWidths(down, mapSide, "the map, downwards");
+    QCOMPARE(down.first(), across.first());
+}
+
+void TestCrispLines::tileFramesAreEquallyWide_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("frame");
+
+    QTest::newRow("Normál") << 0 << QColor(220, 0, 0);
+    QTest::newRow("Bažina") << 1 << QColor(220, 0, 0);
+    QTest::newRow("Skála") << 2 << QColor(220, 0, 0);
+    QTest::newRow("Nedobytné") << 3 << QColor(140, 140, 140);
+}
+
+// The tile's one-pixel frame is as wide on every side, measured a quarter of the way
+// in, clear of the zigzag cross of the impassable tile.
+void TestCrispLines::tileFramesAreEquallyWide()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, frame);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QImage shot = screen::shot(w.picture(index));
+    const int quarterX = shot.width() / 4;
+    const int quarterY = shot.height() / 4;
+    const QList<QRgb> across = screen::row(shot, quarterY, 0, shot.width());
+    const QList<QRgb> down = screen::column(shot, quarterX, 0, shot.height());
+    const auto frameRun = [&](const QList<QRgb> &pixels, bool fromTheEnd) {
+        int run = 0;
+        for (qsizetype i = 0; i < pixels.size(); ++i) {
+            if (pixels[fromTheEnd ? pixels.size() - 1 - i : i] != frame.rgb())
+                break;
+            ++run;
+        }
+        return run;
+    };
+    const QList<int> sides{frameRun(across, false), frameRun(across, true), frameRun(down, false),
+                           frameRun(down, true)};
+    QVERIFY2(sides.first() > 0, "no frame");
+    checkLineWidths(sides, 4, "the tile's frame");
+}
+
+QTEST_MAIN(TestCrispLines)
+#include "test_crisp_lines.moc"
