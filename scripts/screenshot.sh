@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png from the real program: starts it on a virtual X display,
 # paints a small map with real clicks and photographs the window.
+# usage: scripts/screenshot.sh [SCALE [FILE]]
+#   SCALE (default 1) shows the window as on a high-DPI screen, e.g. 1.5 for 150 %;
+#   FILE (default docs/screenshot.png) is where the picture goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scale=${1:-1}
+out=${2:-docs/screenshot.png}
 
-if [ "${1:-}" != --on-virtual-display ]; then
+if [ "${3:-}" != --on-virtual-display ]; then
     scripts/setup.sh screenshot
     scripts/build.sh build
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --on-virtual-display
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$scale" "$out" --on-virtual-display
 fi
 
-build/app/orvanta &
+QT_SCALE_FACTOR=$scale build/app/orvanta &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# The places below are pixels of the window at 100 %; the screen has scale times as many.
+scaled() { awk -v at="$1" -v scale="$scale" 'BEGIN { printf "%d", at * scale + 0.5 }'; }
+click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; sleep 0.1; }
 cell() { click $((17 * $2 + 8)) $((88 + 16 * $1 + 8)); }
 sleep 0.5
 
@@ -34,5 +41,5 @@ cell 7 2
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+echo "wrote $out"
