@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 

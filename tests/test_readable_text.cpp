@@ -2,6 +2,7 @@
 #include "screen_pixels.h"
 
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
