@@ -10,17 +10,20 @@ namespace {
 constexpr int mapSide = 10;
 const QRgb emptyCell = qRgb(255, 255, 255);
 
-// The widths of the lines that a line of pixels crosses, each of them as many device
-// pixels as the others, and how many there are.
-void checkLineWidths(const QList<int> &widths, int lines, const char *across)
+// The widths in device pixels of the lines that a line of pixels crosses, "1 1 2".
+QString widthsText(const QList<int> &widths)
 {
-    QVERIFY2(widths.size() == lines,
-             qPrintable(u"%1 lines across %2, expected %3"_s.arg(widths.size())
-                            .arg(QLatin1StringView(across), QString::number(lines))));
+    QStringList texts;
     for (int width : widths)
-        QVERIFY2(width == widths.first(),
-                 qPrintable(u"line widths across %1: %2"_s.arg(
-                     QLatin1StringView(across), QString::fromLatin1(QTest::toString(widths)))));
+        texts << QString::number(width);
+    return texts.join(u' ');
+}
+
+// As many lines as expected, each as many device pixels wide as the others.
+bool equallyWide(const QList<int> &widths, int lines)
+{
+    return widths.size() == lines &&
+           std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.first(); });
 }
 
 } // namespace
@@ -49,8 +52,8 @@ void TestCrispLines::gridLinesAreEquallyWide()
     const QList<int> across = screen::runsUnlike(screen::row(shot, y, 0, shot.width()), emptyCell);
     const QList<int> down =
         screen::runsUnlike(screen::column(shot, x, 0, shot.height()), emptyCell);
-    checkLineWidths(across, mapSide, "the map");
-    checkLineWidths(down, mapSide, "the map, downwards");
+    QVERIFY2(equallyWide(across, mapSide), qPrintable(u"across: "_s + widthsText(across)));
+    QVERIFY2(equallyWide(down, mapSide), qPrintable(u"down: "_s + widthsText(down)));
     QCOMPARE(down.first(), across.first());
 }
 
@@ -90,7 +93,8 @@ void TestCrispLines::tileFramesAreEquallyWide()
     const QList<int> sides{frameRun(across, false), frameRun(across, true), frameRun(down, false),
                            frameRun(down, true)};
     QVERIFY2(sides.first() > 0, "no frame");
-    checkLineWidths(sides, 4, "the tile's frame");
+    QVERIFY2(equallyWide(sides, 4),
+             qPrintable(u"left, right, top, bottom: "_s + widthsText(sides)));
 }
 
 QTEST_MAIN(TestCrispLines)
