@@ -60,12 +60,16 @@ void TestCrispLines::gridLinesAreEquallyWide()
 void TestCrispLines::tileFramesAreEquallyWide_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("pressed");
     QTest::addColumn<QColor>("frame");
 
-    QTest::newRow("Normál") << 0 << QColor(220, 0, 0);
-    QTest::newRow("Bažina") << 1 << QColor(220, 0, 0);
-    QTest::newRow("Skála") << 2 << QColor(220, 0, 0);
-    QTest::newRow("Nedobytné") << 3 << QColor(140, 140, 140);
+    QTest::newRow("Normál") << 0 << false << QColor(220, 0, 0);
+    QTest::newRow("Bažina") << 1 << false << QColor(220, 0, 0);
+    QTest::newRow("Skála") << 2 << false << QColor(220, 0, 0);
+    QTest::newRow("Nedobytné") << 3 << false << QColor(140, 140, 140);
+    // The pressed look's single-line border in the text colour, over the tile's frame.
+    QTest::newRow("Normál pressed") << 0 << true << QColor(0, 0, 0);
+    QTest::newRow("Skála pressed") << 2 << true << QColor(0, 0, 0);
 }
 
 // The tile's one-pixel frame is as wide on every side, measured a quarter of the way
@@ -73,10 +77,16 @@ void TestCrispLines::tileFramesAreEquallyWide_data()
 void TestCrispLines::tileFramesAreEquallyWide()
 {
     QFETCH(int, index);
+    QFETCH(bool, pressed);
     QFETCH(QColor, frame);
     FormWindow w;
     QVERIFY(w.exposed());
-    const QImage shot = screen::shot(w.picture(index));
+    QWidget &picture = w.picture(index);
+    if (pressed)
+        gui::press(picture, picture.rect().center());
+    const QImage shot = screen::shot(picture);
+    if (pressed)
+        gui::release(picture, picture.rect().center());
     const int quarterX = shot.width() / 4;
     const int quarterY = shot.height() / 4;
     const QList<QRgb> across = screen::row(shot, quarterY, 0, shot.width());

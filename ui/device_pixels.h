@@ -19,7 +19,7 @@ public:
     DevicePixels(const DevicePixels &) = delete;
     DevicePixels &operator=(const DevicePixels &) = delete;
 
-    // 1 below twice the scale, then the whole part of the scale.
+    // 1 below a scale of 2, then the whole part of the scale.
     [[nodiscard]] int lineWidth() const { return m_lineWidth; }
     // The device-pixel boundary nearest to a point in layout pixels.
     [[nodiscard]] QPoint boundary(QPoint layout) const;
