@@ -5,6 +5,7 @@
 # usage: scripts/setup.sh [GROUP...]
 #   fuzz:       also clang and its libFuzzer runtime
 #   screenshot: also ImageMagick, for scripts/screenshot.sh
+#   windows:    also MinGW-w64, Wine and Debian's source tools, for scripts/windows.sh
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ for group in "$@"; do
     case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     screenshot) packages+=(imagemagick) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev zip unzip) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
     esac
 done

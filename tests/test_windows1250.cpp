@@ -1,18 +1,19 @@
 #include "windows1250.h"
 
-#include <QStringEncoder>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <iconv.h>
+#else
+#include <windows.h>
 #endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// An independent converter of the machine: the C library's on Unix, Qt's elsewhere.
-// Returns no bytes for a character the code page cannot represent.
+// An independent converter of the machine: the C library's on Unix, the system's on
+// Windows. Returns no bytes for a character the code page cannot represent.
 class ReferenceEncoder
 {
 public:
@@ -46,18 +47,22 @@ private:
 #else
     bool isValid() const
     {
-        return m_encoder.isValid();
+        return true;
     }
 
+    // Windows maps the five bytes that the published table leaves unassigned to the C1
+    // controls of the same number; the program leaves them out, as the table does.
     QByteArray encode(char16_t c)
     {
-        QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
-        const QByteArray bytes = encoder.encode(QStringView(&c, 1));
-        return encoder.hasError() ? QByteArray() : bytes;
+        if (c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
+            return {};
+        const wchar_t in = wchar_t(c);
+        char out[8];
+        BOOL usedDefault = FALSE;
+        const int n = WideCharToMultiByte(1250, WC_NO_BEST_FIT_CHARS, &in, 1, out, sizeof out,
+                                          nullptr, &usedDefault);
+        return n <= 0 || usedDefault ? QByteArray() : QByteArray(out, n);
     }
-
-private:
-    QStringEncoder m_encoder{"windows-1250"};
 #endif
 };
 

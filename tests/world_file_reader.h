@@ -1,9 +1,11 @@
 #pragma once
 
 // Reads a world file back with an independent XML parser, as a program that uses the
-// world files would.
+// world files would. The bytes are decoded by the tests' own Windows-1250 table, so the
+// reading works on a Qt without a Windows-1250 codec.
 
 #include "cell_text.h"
+#include "windows1250_decoding.h"
 #include "world_settings.h"
 
 #include <QByteArray>
@@ -22,10 +24,21 @@ struct ReadWorld
 inline ReadWorld readWorldFile(const QByteArray &bytes)
 {
     ReadWorld world;
-    QXmlStreamReader xml(bytes);
+    bool valid = false;
+    const QString decoded = fromWindows1250(bytes, &valid);
+    if (!valid) {
+        world.error = QStringLiteral("a byte that Windows-1250 leaves unassigned");
+        return world;
+    }
+    // Given text, the reader keeps it as decoded and only reports the declared encoding.
+    QXmlStreamReader xml(decoded);
     QString text;
+    QString encoding;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            encoding = xml.documentEncoding().toString();
+            break;
         case QXmlStreamReader::StartElement:
             text.clear();
             if (xml.name() == QStringLiteral("fld"))
@@ -54,5 +67,7 @@ inline ReadWorld readWorldFile(const QByteArray &bytes)
     }
     if (xml.hasError())
         world.error = xml.errorString();
+    else if (encoding.compare(QStringLiteral("Windows-1250"), Qt::CaseInsensitive) != 0)
+        world.error = QStringLiteral("declares the encoding %1").arg(encoding);
     return world;
 }

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Builds and tests Orvanta for 64-bit Windows from Debian: gets a Windows Qt into a
+# cache (the prebuilt copy in ../shared/windows-qt when its checksum matches, otherwise
+# built once from Debian's own qt6-base source), cross-builds every target with MinGW,
+# runs the whole test suite under Wine on a virtual X display and writes the portable
+# folder as build-windows/orvanta-windows-x64.zip.
+# usage: scripts/windows.sh [--qt-only] [--from-source] [--no-qt-build]
+#   --qt-only      stop once the Windows Qt is in the cache
+#   --from-source  ignore the prebuilt copy and build Qt from source
+#   --no-qt-build  never build Qt from source: skip everything (exit 0) when no Windows
+#                  Qt is at hand (for CI, whose time the source build would not fit)
+# Environment: ORVANTA_CACHE (default ~/.cache/orvanta), ORVANTA_JOBS (default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+qt_only=false from_source=false no_qt_build=false
+for argument in "$@"; do
+    case "$argument" in
+    --qt-only) qt_only=true ;;
+    --from-source) from_source=true ;;
+    --no-qt-build) no_qt_build=true ;;
+    *) echo "windows.sh: unknown option $argument" >&2; exit 2 ;;
+    esac
+done
+
+cache=${ORVANTA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvanta}
+jobs=${ORVANTA_JOBS:-$(nproc)}
+qt_version=6.4.2
+qt=$cache/qt-$qt_version-mingw
+prebuilt=$repo/../shared/windows-qt/qt-$qt_version-base-mingw-x86_64.tar.xz
+prebuilt_sha256=690b1ac41ee03ee2edaf726b95be527bcb1d10bf2e822e53f43d167197974abc
+build=$repo/build-windows
+wine_loader=/usr/lib/wine/wine64
+mingw=x86_64-w64-mingw32
+
+step() { echo "== $* ($(date -u +%H:%M:%S))"; }
+
+prebuilt_matches() {
+    ! $from_source && [ -f "$prebuilt" ] &&
+        echo "$prebuilt_sha256  $prebuilt" | sha256sum --check --status
+}
+
+unpack_prebuilt_qt() {
+    step "unpacking the prebuilt Windows Qt into $qt"
+    local scratch
+    scratch=$(mktemp -d "$cache/unpack.XXXXXX")
+    tar -xJf "$prebuilt" -C "$scratch"
+    mv "$scratch/qt-$qt_version-base-mingw-x86_64" "$qt"
+    rm -rf "$scratch"
+}
+
+# Debian's sources come from the same archive as the machine's packages: each entry of
+# the Debian archive is copied as a deb-src entry, with its options (keyring and all).
+add_debian_sources() {
+    local archives one_line=() deb822=() file
+    archives=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Origin: Debian')
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && one_line+=("$file")
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && deb822+=("$file")
+    done
+    write_source_list orvanta-deb-src.list "$(copy_as_deb_src '' "$archives" "${one_line[@]}")"
+    write_source_list orvanta-deb-src.sources "$(copy_as_deb_src deb822 "$archives" "${deb822[@]}")"
+    as_root apt-get update -qq
+}
+
+write_source_list() {
+    [ -n "$2" ] && printf '%s\n' "$2" | as_root tee "/etc/apt/sources.list.d/$1" >/dev/null
+    return 0
+}
+
+# usage: copy_as_deb_src deb822|'' ARCHIVE_URIS FILE...
+copy_as_deb_src() {
+    local format=$1 archives=$2
+    shift 2
+    [ $# -gt 0 ] || return 0
+    awk -v format="$format" -v archives="$archives" '
+        function known(word) { sub("/$", "", word); return word in archive }
+        BEGIN {
+            split(archives, uris, "\n")
+            for (i in uris) { sub("/$", "", uris[i]); archive[uris[i]] = 1 }
+            if (format == "deb822") { RS = ""; ORS = "\n\n" }
+        }
+        format == "deb822" && /(^|\n)Types:[^\n]*deb/ {
+            for (i = 1; i <= NF; i++) if (known($i)) { sub(/Types:[^\n]*/, "Types: deb-src"); print; next }
+        }
+        format == "" && /^deb / {
+            for (i = 2; i <= NF; i++) if (known($i)) { sub(/^deb /, "deb-src "); print; next }
+        }' "$@"
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+build_qt_from_source() {
+    local version source work=$cache/qt-source-build
+    version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    step "building Qt $qt_version for Windows from Debian's qt6-base $version (about 20 minutes with 8 jobs)"
+    if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
+        add_debian_sources
+    fi
+    rm -rf "$work" && mkdir -p "$work"
+    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+    local host=/usr
+    local options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+        -DCMAKE_INSTALL_PREFIX="$qt" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake"
+        -DQT_HOST_PATH="$host" -DQT_HOST_PATH_CMAKE_DIR="$host/lib/x86_64-linux-gnu/cmake"
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+        # Debian's source lacks the tablet header; without OpenGL there is no dynamic GL.
+        -DFEATURE_tabletevent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+        -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_network=OFF
+        -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF)
+    for library in zlib pcre2 harfbuzz freetype png jpeg; do
+        options+=(-DFEATURE_system_$library=OFF)
+    done
+    cmake -S "$source" -B "$work/build" "${options[@]}" >"$work/configure.log"
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log"
+    cmake --install "$work/build" >/dev/null
+    rm -rf "$work"
+}
+
+scripts/setup.sh windows
+if [ ! -x "$qt/bin/qt-cmake" ]; then
+    mkdir -p "$cache"
+    if prebuilt_matches; then
+        unpack_prebuilt_qt
+    elif $no_qt_build; then
+        echo "No Windows Qt at hand (neither $qt nor $prebuilt): skipped the Windows leg."
+        exit 0
+    else
+        build_qt_from_source
+    fi
+fi
+$qt_only && exit 0
+
+# Wine with the cross build's DLLs found: one prefix in the cache, made once; no
+# Mono or Gecko installer dialogs, and Wine's own chatter off unless WINEDEBUG says.
+windows_path() { echo "Z:${1//\//\\}"; }
+mingw_dll_folder() { dirname "$("$mingw-g++-posix" -print-file-name="$1")"; }
+write_wine_runner() {
+    local dll_path
+    dll_path="$(windows_path "$qt/bin");$(windows_path "$(mingw_dll_folder libstdc++-6.dll)")"
+    dll_path+=";$(windows_path "$(mingw_dll_folder libwinpthread-1.dll)")"
+    mkdir -p "$build"
+    cat >"$build/wine-run" <<RUNNER
+#!/bin/sh
+# Runs a program of the Windows build under Wine. Written by scripts/windows.sh.
+export WINEPREFIX='$cache/wine' WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEDEBUG="\${WINEDEBUG:--all}" WINEPATH='$dll_path'
+exec $wine_loader "\$@"
+RUNNER
+    chmod +x "$build/wine-run"
+}
+
+make_wine_prefix() {
+    [ -f "$cache/wine/system.reg" ] && return 0
+    step "creating the Wine prefix $cache/wine"
+    "$build/wine-run" wineboot --init
+    WINEPREFIX=$cache/wine wineserver --wait
+}
+
+cross_build() {
+    step "cross-building Orvanta for Windows into $build"
+    "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" -DORVANTA_TEST_PLATFORM=windows \
+        >/dev/null
+    cmake --build "$build" --parallel "$jobs"
+}
+
+write_wine_runner
+make_wine_prefix
+cross_build
+
+# One test at a time: the GUI tests share the one display and its keyboard focus.
+# The sanitizer pass's shorter storm keeps Wine's run within bounds.
+run_tests_under_wine() {
+    step "running the tests under Wine on a virtual display"
+    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} xvfb-run -a -s "-screen 0 1024x768x24" \
+        ctest --test-dir "$build" --output-on-failure
+}
+run_tests_under_wine
