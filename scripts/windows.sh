@@ -178,10 +178,33 @@ make_wine_prefix
 cross_build
 
 # One test at a time: the GUI tests share the one display and its keyboard focus.
-# The sanitizer pass's shorter storm keeps Wine's run within bounds.
+# Every event is several times slower under Wine: a shorter storm keeps the run within
+# bounds and still saves, refuses and paints many times.
 run_tests_under_wine() {
     step "running the tests under Wine on a virtual display"
-    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} xvfb-run -a -s "-screen 0 1024x768x24" \
+    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-1000} xvfb-run -a -s "-screen 0 1024x768x24" \
         ctest --test-dir "$build" --output-on-failure
 }
+
+# The portable folder: the install rules put the program and what it needs in one
+# folder, which the zip holds under the program's name.
+package() {
+    step "writing $build/orvanta-windows-x64.zip"
+    rm -rf "$build/package" "$build/orvanta-windows-x64.zip"
+    cmake --install "$build" --prefix "$build/package/Orvanta" >/dev/null
+    (cd "$build/package" && zip -qr "$build/orvanta-windows-x64.zip" Orvanta)
+}
+
+# The zip's program against the Linux build's, on a display of its own.
+check_zip() {
+    step "checking the zip: unpacked, started under Wine, saved, compared with the Linux build"
+    scripts/build.sh build
+    WINEPREFIX=$cache/wine WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml=' WINE_LOADER=$wine_loader \
+        xvfb-run -a -s "-screen 0 800x600x24" \
+        tests/windows/zip_save_world.sh "$build/orvanta-windows-x64.zip" build/app/orvanta
+}
+
+package
 run_tests_under_wine
+check_zip
+step "done: $build/orvanta-windows-x64.zip"

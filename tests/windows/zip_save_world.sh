@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The portable Windows folder end to end: unpacked into an empty folder, the program
+# starts from there under Wine with no DLLs but the zip's own, is driven by real X
+# input to paint a field and save, and its file must be byte for byte the one that the
+# Linux build writes for the same input.
+# usage: zip_save_world.sh ZIP LINUX_PROGRAM   (on an X display, with WINEPREFIX set)
+set -euo pipefail
+zip=$1
+linux_program=$2
+wine=${WINE_LOADER:-/usr/lib/wine/wine64}
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for_file() {
+    for _ in $(seq 600); do
+        [ -f "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "no $1 appeared" >&2
+    return 1
+}
+
+# Rock with three ladybirds on the field in row 2, column 5, then "Uložit"; the clicks
+# are at the controls' places in the window, whose layout is the same on both systems.
+paint_and_save() {
+    local window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+    click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+    click 66 66 # the palette picture "Skála"
+    click 260 26 # the unit list's text field
+    xdotool key Down # its next item, "Beruška"
+    click 300 49 # the unit count
+    xdotool key ctrl+a 3
+    click 93 128 # the map field
+    click 192 25 # "Uložit"
+    wait_for_file "$1/svet.xml"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+mkdir "$work/linux" "$work/windows"
+cp "$linux_program" "$work/linux/orvanta"
+QT_QPA_PLATFORM=xcb "$work/linux/orvanta" &
+pid=$!
+paint_and_save "$work/linux"
+
+unzip -q "$zip" -d "$work/windows"
+program=$(find "$work/windows" -name orvanta.exe)
+# Started from elsewhere, with Wine's DLL path empty: the folder must hold all it needs.
+(cd / && exec env -u WINEPATH WINEDEBUG=-all "$wine" "$program") &
+pid=$!
+paint_and_save "$(dirname "$program")"
+
+if ! grep -q $'<u>Beru\x9aka</u><c>3</c>' "$work/linux/svet.xml"; then
+    echo "the Linux build did not save the painted field" >&2
+    exit 1
+fi
+if cmp "$work/linux/svet.xml" "$(dirname "$program")/svet.xml"; then
+    echo "1 passed, 0 failed"
+else
+    echo "the Windows program's file differs from the Linux build's" >&2
+    exit 1
+fi
