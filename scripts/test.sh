@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks that the code matches .clang-format, then builds and runs every test
 # headless: once as built normally, once built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and, when a Windows Qt is at hand, cross-built for Windows
+# and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,3 +24,7 @@ scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
 # The sanitizers slow every event down several times; a shorter storm keeps the run
 # within bounds and still visits every kind of event many times.
 ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} run_tests build-asan
+
+# The Windows build under Wine, when a Windows Qt is at hand (built once per machine by
+# scripts/windows.sh; never here, as it takes too long for a test run).
+scripts/windows.sh --no-qt-build

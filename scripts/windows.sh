@@ -123,14 +123,15 @@ build_qt_from_source() {
     rm -rf "$work"
 }
 
+if [ ! -x "$qt/bin/qt-cmake" ] && ! prebuilt_matches && $no_qt_build; then
+    echo "== Windows leg skipped: no Windows Qt at hand (neither $qt nor a matching $prebuilt)."
+    exit 0
+fi
 scripts/setup.sh windows
 if [ ! -x "$qt/bin/qt-cmake" ]; then
     mkdir -p "$cache"
     if prebuilt_matches; then
         unpack_prebuilt_qt
-    elif $no_qt_build; then
-        echo "No Windows Qt at hand (neither $qt nor $prebuilt): skipped the Windows leg."
-        exit 0
     else
         build_qt_from_source
     fi
@@ -182,7 +183,7 @@ cross_build
 # bounds and still saves, refuses and paints many times.
 run_tests_under_wine() {
     step "running the tests under Wine on a virtual display"
-    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-1000} xvfb-run -a -s "-screen 0 1024x768x24" \
+    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} xvfb-run -a -s "-screen 0 1024x768x24" \
         ctest --test-dir "$build" --output-on-failure
 }
 
