@@ -28,7 +28,7 @@ cache=${ORVANTA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvanta}
 jobs=${ORVANTA_JOBS:-$(nproc)}
 qt_version=6.4.2
 qt=$cache/qt-$qt_version-mingw
-prebuilt=$repo/../shared/windows-qt/qt-$qt_version-base-mingw-x86_64.tar.xz
+prebuilt=$(cd "$repo/.." && pwd)/shared/windows-qt/qt-$qt_version-base-mingw-x86_64.tar.xz
 prebuilt_sha256=690b1ac41ee03ee2edaf726b95be527bcb1d10bf2e822e53f43d167197974abc
 build=$repo/build-windows
 wine_loader=/usr/lib/wine/wine64
@@ -123,20 +123,16 @@ build_qt_from_source() {
     rm -rf "$work"
 }
 
-if [ ! -x "$qt/bin/qt-cmake" ] && ! prebuilt_matches && $no_qt_build; then
-    echo "== Windows leg skipped: no Windows Qt at hand (neither $qt nor a matching $prebuilt)."
-    exit 0
-fi
-scripts/setup.sh windows
-if [ ! -x "$qt/bin/qt-cmake" ]; then
+# The Windows Qt in the cache, unpacked or built when it is not there yet.
+get_windows_qt() {
+    [ -x "$qt/bin/qt-cmake" ] && return
     mkdir -p "$cache"
     if prebuilt_matches; then
         unpack_prebuilt_qt
     else
         build_qt_from_source
     fi
-fi
-$qt_only && exit 0
+}
 
 # Wine with the cross build's DLLs found: one prefix in the cache, made once; no
 # Mono or Gecko installer dialogs, and Wine's own chatter off unless WINEDEBUG says.
@@ -174,10 +170,6 @@ cross_build() {
     cmake --build "$build" --parallel "$jobs"
 }
 
-write_wine_runner
-make_wine_prefix
-cross_build
-
 # One test at a time: the GUI tests share the one display and its keyboard focus.
 # Every event is several times slower under Wine: a shorter storm keeps the run within
 # bounds and still saves, refuses and paints many times.
@@ -199,12 +191,23 @@ package() {
 # The zip's program against the Linux build's, on a display of its own.
 check_zip() {
     step "checking the zip: unpacked, started under Wine, saved, compared with the Linux build"
-    scripts/build.sh build
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --parallel "$jobs" --target orvanta
     WINEPREFIX=$cache/wine WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml=' WINE_LOADER=$wine_loader \
         xvfb-run -a -s "-screen 0 800x600x24" \
         tests/windows/zip_save_world.sh "$build/orvanta-windows-x64.zip" build/app/orvanta
 }
 
+if [ ! -x "$qt/bin/qt-cmake" ] && ! prebuilt_matches && $no_qt_build; then
+    echo "== Windows leg skipped: no Windows Qt at hand (neither $qt nor a matching $prebuilt)."
+    exit 0
+fi
+scripts/setup.sh windows
+get_windows_qt
+$qt_only && exit 0
+write_wine_runner
+make_wine_prefix
+cross_build
 package
 run_tests_under_wine
 check_zip
