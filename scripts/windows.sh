@@ -184,7 +184,8 @@ run_tests_under_wine() {
 package() {
     step "writing $build/orvanta-windows-x64.zip"
     rm -rf "$build/package" "$build/orvanta-windows-x64.zip"
-    cmake --install "$build" --prefix "$build/package/Orvanta" >/dev/null
+    cmake --install "$build" --prefix "$build/package/Orvanta" --strip >/dev/null
+    find "$build/package" -name '*.dll' -exec "$mingw-strip" --strip-unneeded {} +
     (cd "$build/package" && zip -qr "$build/orvanta-windows-x64.zip" Orvanta)
 }
 
