@@ -176,7 +176,7 @@ cross_build() {
 run_tests_under_wine() {
     step "running the tests under Wine on a virtual display"
     ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} xvfb-run -a -s "-screen 0 1024x768x24" \
-        ctest --test-dir "$build" --output-on-failure
+        ctest --test-dir "$build" --output-on-failure --parallel 1
 }
 
 # The portable folder: the install rules put the program and what it needs in one
