@@ -92,13 +92,25 @@ inline void typeText(const QString &text)
 }
 
 // Turns the mouse wheel over the widget by whole notches, away from the user when
-// notches is positive.
+// notches is positive. A real turn goes to the widget under the pointer and on up
+// through its parents until one takes it; an event sent from a test stops at the first
+// widget, so the walk up is done here.
 inline void wheel(const QWidget &widget, int notches)
 {
-    const QPoint at = inWindow(widget, widget.rect().center());
-    QWheelEvent event(at, widget.window()->mapToGlobal(at), {}, QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(windowOf(widget), &event);
+    const QPoint centre = widget.rect().center();
+    const QPoint global = widget.mapToGlobal(centre);
+    QWidget *target = widget.childAt(centre);
+    if (!target)
+        target = const_cast<QWidget *>(&widget);
+    for (; target; target = target->parentWidget()) {
+        const QPoint at = target->mapFromGlobal(global);
+        QWheelEvent event(at, global, {}, QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        QApplication::sendEvent(target, &event);
+        if (event.isAccepted())
+            return;
+    }
 }
 
 // A key held down: the system repeats press and release pairs, marked as repeats.

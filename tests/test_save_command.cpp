@@ -2,6 +2,7 @@
 #include "world_file_reader.h"
 #include "world_files.h"
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QDir>
 #include <QMessageBox>
@@ -303,10 +304,17 @@ void TestSaveCommand::failuresShareOneButtonIcon()
     const auto lookAtTheIcon = [&](QMessageBox &box) {
         icons << box.button(QMessageBox::Ok)->icon().cacheKey();
     };
-    const qsizetype objects = w.form.findChildren<QObject *>().size();
+    // An animated style (Windows') fades the control that gets the focus back in an
+    // animation of its own, which ends and goes by itself: that is not left behind.
+    const auto lasting = [&w] {
+        QList<QObject *> objects = w.form.findChildren<QObject *>();
+        objects.removeIf([](QObject *o) { return qobject_cast<QAbstractAnimation *>(o); });
+        return objects.size();
+    };
+    const qsizetype objects = lasting();
     for (int i = 0; i < 3; ++i) {
         QVERIFY(saveAndReadTheMessage(w, lookAtTheIcon).contains(u"„a:b“"_s));
-        QCOMPARE(w.form.findChildren<QObject *>().size(), objects);
+        QCOMPARE(lasting(), objects);
     }
     QVERIFY(!w.form.findChild<QMessageBox *>());
     QCOMPARE(icons.size(), 3);
