@@ -4,18 +4,26 @@
 # usage: scripts/screenshot.sh [SCALE [FILE]]
 #   SCALE (default 1) shows the window as on a high-DPI screen, e.g. 1.5 for 150 %;
 #   FILE (default docs/screenshot.png) is where the picture goes.
+# With ORVANTA_WINDOWS=1 it photographs the Windows build under Wine instead (made by
+# scripts/windows.sh), into docs/screenshot-windows.png by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=${1:-1}
-out=${2:-docs/screenshot.png}
+if [ "${ORVANTA_WINDOWS:-}" = 1 ]; then
+    program=(build-windows/wine-run build-windows/orvanta.exe)
+    out=${2:-docs/screenshot-windows.png}
+else
+    program=(build/app/orvanta)
+    out=${2:-docs/screenshot.png}
+fi
 
 if [ "${3:-}" != --on-virtual-display ]; then
     scripts/setup.sh screenshot
-    scripts/build.sh build
+    [ "${ORVANTA_WINDOWS:-}" = 1 ] || scripts/build.sh build
     exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$scale" "$out" --on-virtual-display
 fi
 
-QT_SCALE_FACTOR=$scale build/app/orvanta &
+QT_SCALE_FACTOR=$scale "${program[@]}" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
