@@ -2,6 +2,7 @@
 """What a screen reader gets from the running editor, read over the accessibility bus.
 
 usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh starts one)
+  objects                  role, name and text of every object, tab-separated, a line each
   find ROLE NAME           x y width height of the first object with that role and name
   cell ROW COL             the map cell's name, then its centre: NAME|x y
   focused                  role|name of each object that says it has the keyboard focus
@@ -20,6 +21,13 @@ def app():
         if candidate is not None and candidate.name == "orvanta":
             return candidate
     sys.exit("atspi.py: the editor is not on the accessibility bus")
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
 
 
 def walk(node):
@@ -80,7 +88,10 @@ def watch():
 
 
 def main(command, *args):
-    if command == "find":
+    if command == "objects":
+        for node in walk(app()):
+            print(node.getRoleName(), node.name, text_of(node), sep="\t")
+    elif command == "find":
         print(*extents(find(*args)))
     elif command == "cell":
         print(cell(int(args[0]), int(args[1])))

@@ -5,7 +5,7 @@
 #   atspi_start PROGRAM     e2e_start, then the window gets the keyboard focus as a
 #                           window manager would give it, and $events starts to record
 #                           every name and state change the editor announces
-#   atspi COMMAND...        tests/e2e/atspi.py (its first lines list the commands)
+#   atspi COMMAND...        e2e_atspi: tests/e2e/atspi.py (its first lines list the commands)
 #   announced LINE          LINE is in $events (role|name, or role|name|state|0-or-1)
 #   times_announced LINE    how many times
 #   cell_name ROW COL       what a screen reader calls the map field
@@ -15,15 +15,14 @@
 #   load_every_core         keeps every core busy until the test ends
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-atspi_script=$(dirname "${BASH_SOURCE[0]}")/atspi.py
 events=$e2e_root/events
 
-atspi() { timeout 20 /usr/bin/python3 "$atspi_script" "$@"; }
+atspi() { e2e_atspi "$@"; }
 
 atspi_start() {
     e2e_start "$1"
     xdotool windowfocus --sync "$E2E_WINDOW"
-    /usr/bin/python3 -u "$atspi_script" watch >"$events" &
+    /usr/bin/python3 -u "$e2e_lib/atspi.py" watch >"$events" &
     e2e_pids+=($!)
     e2e_wait_for "the recording of events" grep -qx ready "$events"
 }

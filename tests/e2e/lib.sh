@@ -57,10 +57,13 @@ e2e_wait_for_file() {
     e2e_wait_for "the file $1" test -f "$1"
 }
 
+# tests/e2e/atspi.py: what a screen reader gets (its first lines list the commands).
+e2e_atspi() { timeout 20 /usr/bin/python3 "$e2e_lib/atspi.py" "$@"; }
+
 e2e_has_accessible() {
     local wanted
     wanted=$(printf '%s\t%s\t%s' "$1" "$2" "${3:-}")
-    timeout 20 /usr/bin/python3 "$e2e_lib/accessible_objects.py" "$E2E_PID" | grep -xF "$wanted" >/dev/null
+    e2e_atspi objects 2>/dev/null | grep -xF "$wanted" >/dev/null
 }
 
 e2e_wait_for_accessible() {

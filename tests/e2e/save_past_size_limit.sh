@@ -13,8 +13,7 @@ e2e_click_twips 2887 382 # "Uložit"
 
 message="Svět nebyl uložen do souboru „$E2E_DIR/svet.xml“: soubor nelze zapsat: "
 shows_message() {
-    timeout 20 /usr/bin/python3 "$e2e_lib/accessible_objects.py" "$E2E_PID" |
-        grep -F "$(printf 'label\t%s' "$message")" >/dev/null
+    e2e_atspi objects 2>/dev/null | grep -F "$(printf 'label\t%s' "$message")" >/dev/null
 }
 e2e_wait_for "the message that the world was not saved" shows_message
 
