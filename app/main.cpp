@@ -1,6 +1,6 @@
 #include "czech_translations.h"
 #include "file_size_limit.h"
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QApplication>
 

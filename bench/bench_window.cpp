@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "map_grid.h"
+#include "map/map_grid.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -6,7 +6,7 @@ if ! command -v clang-format >/dev/null; then
     echo "check_format.sh: clang-format is not installed (scripts/setup.sh installs it)" >&2
     exit 1
 fi
-mapfile -t files < <(find app bench export fuzz model tests ui -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find app bench fuzz model pictures tests ui world_file -name '*.cpp' -o -name '*.h' | sort)
 unformatted=()
 for file in "${files[@]}"; do
     clang-format --dry-run --Werror "$file" 2>/dev/null || unformatted+=("$file")

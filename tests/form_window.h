@@ -4,8 +4,8 @@
 // them by their place. It saves into the folder "program" inside a temporary sandbox,
 // so that a file written anywhere else in the sandbox shows.
 
-#include "form1.h"
 #include "gui_driver.h"
+#include "window/form1.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

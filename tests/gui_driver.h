@@ -4,7 +4,7 @@
 // the toolkit routes them as it routes a real user's: to the widget under the pointer,
 // a release to the widget where its press went down, keys to the focused widget.
 
-#include "map_grid.h"
+#include "map/map_grid.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "form_window.h"
-#include "map_grid.h"
+#include "map/map_grid.h"
 #include "unit_catalogue.h"
 
 #include <QHelpEvent>

@@ -1,5 +1,5 @@
 #include "gui_driver.h"
-#include "map_grid.h"
+#include "map/map_grid.h"
 
 #include <QLineEdit>
 #include <QTest>

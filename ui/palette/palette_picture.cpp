@@ -1,6 +1,6 @@
 #include "palette_picture.h"
 
-#include "device_pixels.h"
+#include "drawing/device_pixels.h"
 #include "palette_picture_accessible.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "map_grid_model.h"
 
-#include "readable_text.h"
+#include "drawing/readable_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
 #include "form1.h"
 
-#include "choice_combo_box.h"
-#include "control_factory.h"
+#include "controls/choice_combo_box.h"
+#include "drawing/frame_style.h"
 #include "field_types.h"
-#include "form_controls.h"
-#include "form_layout.h"
-#include "frame_style.h"
-#include "map_grid.h"
-#include "palette_picture.h"
+#include "layout/control_factory.h"
+#include "layout/form_controls.h"
+#include "layout/form_layout.h"
+#include "layout/twips.h"
+#include "map/map_grid.h"
+#include "palette/palette_picture.h"
 #include "pictures.h"
-#include "twips.h"
 #include "unit_catalogue.h"
 
 #include <QLabel>

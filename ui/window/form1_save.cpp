@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "map_grid.h"
+#include "map/map_grid.h"
 #include "world_save.h"
 
 #include <QAbstractButton>

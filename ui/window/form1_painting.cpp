@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "cell_text.h"
-#include "choice_combo_box.h"
-#include "map_grid.h"
+#include "controls/choice_combo_box.h"
+#include "map/map_grid.h"
 
 #include <QLineEdit>
 

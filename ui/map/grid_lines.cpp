@@ -1,6 +1,6 @@
 #include "grid_lines.h"
 
-#include "device_pixels.h"
+#include "drawing/device_pixels.h"
 
 #include <QHeaderView>
 #include <QPainter>

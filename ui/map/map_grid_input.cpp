@@ -1,7 +1,7 @@
 #include "map_grid.h"
 
-#include "held_key.h"
-#include "virtual_key.h"
+#include "platform/held_key.h"
+#include "platform/virtual_key.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

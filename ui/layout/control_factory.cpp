@@ -1,9 +1,9 @@
 #include "control_factory.h"
 
-#include "character_limit.h"
-#include "choice_combo_box.h"
+#include "controls/character_limit.h"
+#include "controls/choice_combo_box.h"
 #include "form_layout.h"
-#include "map_grid.h"
+#include "map/map_grid.h"
 #include "pictures.h"
 #include "twips.h"
 

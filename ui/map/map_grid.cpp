@@ -1,8 +1,8 @@
 #include "map_grid.h"
 
 #include "grid_lines.h"
+#include "layout/twips.h"
 #include "map_grid_model.h"
-#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

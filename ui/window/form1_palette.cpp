@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "palette_picture.h"
+#include "palette/palette_picture.h"
 
 #include <QLabel>
 
