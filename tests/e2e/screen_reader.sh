@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader gets from the running editor: the focused map carries its name,
-# the palette pictures are radio buttons checked by the selection, and painting the
-# focused field announces the field's new name.
+# the palette pictures are radio buttons checked by the selection, painting the
+# focused field announces the field's new name, and the status line is read out after
+# every paint, even one that leaves its text as it was.
 # usage: screen_reader.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
@@ -12,6 +13,16 @@ fail() {
 }
 focus_is() { [ "$(atspi focused)" = "$1" ]; }
 checked() { atspi states "radio button" "$1" | grep -x checked >/dev/null; }
+more_than() { [ "$(times_announced "$1")" -gt "$2" ]; }
+
+# The editor sends its events in order: once a right click's focus on Skála has come,
+# so has every event before it.
+settle() {
+    local focus="radio button|Skála|focused|1" seen
+    seen=$(times_announced "$focus")
+    click_object "radio button" Skála 3
+    e2e_wait_for "the focus on Skála" more_than "$focus" "$seen"
+}
 
 atspi_start "$1"
 e2e_wait_for "the focus on the map named \"Mapa světa\"" focus_is "table|Mapa světa"
@@ -27,6 +38,15 @@ checked Skála || fail "a right click on Bažina took the check from Skála"
 
 click_cell 2 3
 e2e_wait_for "the clicked field's new name" announced "table cell|řádek 2, sloupec 3: 2;;"
+e2e_wait_for "the status line after the click" announced "label|2×3  2;;"
 e2e_key Down space
 e2e_wait_for "the focused field's new name" announced "table cell|řádek 3, sloupec 3: 2;;"
+e2e_wait_for "the status line after the key" announced "label|3×3  2;;"
+
+# Painting the field again changes no text, yet the user hears that it was painted.
+settle
+status_read=$(times_announced "label|3×3  2;;")
+click_cell 3 3
+settle
+more_than "label|3×3  2;;" "$status_read" || fail "a repaint leaves the status line unread"
 echo "1 passed, 0 failed"
