@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,7 @@ private slots:
     void focusedMapCarriesTheName();
     void palettePicturesAreCheckedWhenSelected();
     void cellsTellTheirPlaceAndContent();
+    void paintingACellChangesItsName();
     void statusLineTellsTheCurrentField();
 };
 
@@ -124,6 +128,27 @@ void TestAccessibility::cellsTellTheirPlaceAndContent()
     QCOMPARE(table->columnCount(), 10);
     QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Name), u"řádek 2, sloupec 5: 2;;"_s);
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"řádek 0, sloupec 0: prázdné"_s);
+}
+
+// The map tells a screen reader to reread a cell's name when its model says the name
+// changed, so painting must say so.
+void TestAccessibility::paintingACellChangesItsName()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(3);
+    const QAbstractItemModel &model = *w.plac().model();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    gui::clickCell(w.plac(), 6, 1);
+    const QModelIndex cell = model.index(6, 1);
+    const bool renamed = std::ranges::any_of(changed, [&](const QList<QVariant> &signal) {
+        return signal[0].toModelIndex() == cell && signal[1].toModelIndex() == cell &&
+               signal[2].value<QList<int>>().contains(Qt::AccessibleTextRole);
+    });
+    QVERIFY(renamed);
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(&w.plac())->tableInterface();
+    QCOMPARE(table->cellAt(6, 1)->text(QAccessible::Name), u"řádek 6, sloupec 1: 3;;"_s);
 }
 
 void TestAccessibility::statusLineTellsTheCurrentField()

@@ -2,7 +2,9 @@
 #include "map/map_grid.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -43,7 +45,15 @@ struct GridWindow
     QStringList log;
 };
 
+enum class CellChange
+{
+    Text,
+    Colour
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(CellChange)
 
 class TestMapGrid : public QObject
 {
@@ -61,8 +71,12 @@ private slots:
     void keysNeitherEditNorSearch();
     void tabLeavesTheGrid();
     void resizingKeepsRemainingCells();
+    void shrinkingKeepsTheCurrentCellInside_data();
     void shrinkingKeepsTheCurrentCellInside();
     void currentCellShowsItsColour();
+    void changeNamesEveryRoleItChanges_data();
+    void changeNamesEveryRoleItChanges();
+    void everyCellShowsTheToolTip();
 };
 
 void TestMapGrid::clickMakesTheCellCurrentFirst()
@@ -223,21 +237,41 @@ void TestMapGrid::resizingKeepsRemainingCells()
     QCOMPARE(w.grid->TextMatrix(1, 1), u"2;;"_s);
 }
 
+void TestMapGrid::shrinkingKeepsTheCurrentCellInside_data()
+{
+    QTest::addColumn<QPoint>("clicked"); // column, row
+    QTest::addColumn<QSize>("shrunk");   // columns, rows
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<QStringList>("log"); // rows are shrunk first, then columns
+
+    QTest::newRow("last row") << QPoint(8, 9) << QSize(4, 3) << QPoint(3, 2)
+                              << QStringList({u"SelChange 2,8"_s, u"SelChange 2,3"_s});
+    QTest::newRow("last column") << QPoint(9, 8) << QSize(4, 3) << QPoint(3, 2)
+                                 << QStringList({u"SelChange 2,9"_s, u"SelChange 2,3"_s});
+    QTest::newRow("last cell by one") << QPoint(9, 9) << QSize(9, 9) << QPoint(8, 8)
+                                      << QStringList({u"SelChange 8,9"_s, u"SelChange 8,8"_s});
+    QTest::newRow("to one cell") << QPoint(9, 9) << QSize(1, 1) << QPoint(0, 0)
+                                 << QStringList({u"SelChange 0,9"_s, u"SelChange 0,0"_s});
+    QTest::newRow("inside") << QPoint(2, 1) << QSize(4, 3) << QPoint(2, 1) << QStringList();
+}
+
 void TestMapGrid::shrinkingKeepsTheCurrentCellInside()
 {
+    QFETCH(QPoint, clicked);
+    QFETCH(QSize, shrunk);
+    QFETCH(QPoint, current);
+    QFETCH(QStringList, log);
     GridWindow w;
     QVERIFY(w.exposed());
-    gui::clickCell(*w.grid, 9, 8);
+    gui::clickCell(*w.grid, clicked.y(), clicked.x());
     w.log.clear();
-    w.grid->setRows(3);
-    QCOMPARE(w.grid->Row(), 2);
-    QCOMPARE(w.grid->Col(), 8);
-    w.grid->setCols(4);
-    QCOMPARE(w.grid->Row(), 2);
-    QCOMPARE(w.grid->Col(), 3);
-    QCOMPARE(w.log, QStringList({u"SelChange 2,8"_s, u"SelChange 2,3"_s}));
+    w.grid->setRows(shrunk.height());
+    w.grid->setCols(shrunk.width());
+    QCOMPARE(w.grid->Row(), current.y());
+    QCOMPARE(w.grid->Col(), current.x());
+    QCOMPARE(w.log, log);
     w.grid->setText(u"1;;"_s);
-    QCOMPARE(w.grid->TextMatrix(2, 3), u"1;;"_s);
+    QCOMPARE(w.grid->TextMatrix(current.y(), current.x()), u"1;;"_s);
 }
 
 void TestMapGrid::currentCellShowsItsColour()
@@ -250,6 +284,55 @@ void TestMapGrid::currentCellShowsItsColour()
     QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(90, 150, 40));
     w.grid->setCellBackColor(0xFFFFFF);
     QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(255, 255, 255));
+}
+
+// A view redraws, and a screen reader rereads, only the roles the model names, so a
+// change names the text's colour with the background and the cell's name with the text.
+void TestMapGrid::changeNamesEveryRoleItChanges_data()
+{
+    QTest::addColumn<CellChange>("change");
+    QTest::addColumn<QList<int>>("roles");
+
+    QTest::newRow("text") << CellChange::Text
+                          << QList<int>{Qt::DisplayRole, Qt::AccessibleTextRole};
+    QTest::newRow("colour") << CellChange::Colour
+                            << QList<int>{Qt::BackgroundRole, Qt::ForegroundRole};
+}
+
+void TestMapGrid::changeNamesEveryRoleItChanges()
+{
+    QFETCH(CellChange, change);
+    QFETCH(QList<int>, roles);
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(*w.grid, 4, 7);
+    QSignalSpy changed(w.grid->model(), &QAbstractItemModel::dataChanged);
+    if (change == CellChange::Text)
+        w.grid->setText(u"2;;"_s);
+    else
+        w.grid->setCellBackColor(0x787878);
+    QCOMPARE(changed.count(), 1);
+    const QModelIndex cell = w.grid->model()->index(4, 7);
+    QCOMPARE(changed[0][0].toModelIndex(), cell);
+    QCOMPARE(changed[0][1].toModelIndex(), cell);
+    const auto named = changed[0][2].value<QList<int>>();
+    for (int role : roles)
+        QVERIFY2(named.contains(role), qPrintable(u"role %1 not named"_s.arg(role)));
+}
+
+void TestMapGrid::everyCellShowsTheToolTip()
+{
+    GridWindow w;
+    QVERIFY(w.exposed());
+    w.grid->setToolTipText(u"1 klik = nastavení políčka"_s);
+    for (const QPoint &cell : {QPoint(0, 0), QPoint(7, 4), QPoint(9, 9)}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint at = gui::cellCentre(*w.grid, cell.y(), cell.x());
+        QHelpEvent help(QEvent::ToolTip, at, w.grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(w.grid->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), u"1 klik = nastavení políčka"_s);
+    }
 }
 
 QTEST_MAIN(TestMapGrid)

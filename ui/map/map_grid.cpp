@@ -73,25 +73,16 @@ int MapGrid::Cols() const
     return m_model->columnCount();
 }
 
+// The selection model moves a current cell that is dropped to the new last row or
+// column, and raises SelChange for it.
 void MapGrid::setRows(int rows)
 {
-    resizeKeepingCurrentCell([&] { m_model->setRowCountKeepingCells(rows); });
+    m_model->setRowCountKeepingCells(rows);
 }
 
 void MapGrid::setCols(int cols)
 {
-    resizeKeepingCurrentCell([&] { m_model->setColumnCountKeepingCells(cols); });
-}
-
-void MapGrid::resizeKeepingCurrentCell(const std::function<void()> &resize)
-{
-    const int row = Row();
-    const int col = Col();
-    resize();
-    if (currentIndex().isValid())
-        return;
-    const QModelIndex inside = m_model->index(qMin(row, Rows() - 1), qMin(col, Cols() - 1));
-    selectionModel()->setCurrentIndex(inside, QItemSelectionModel::NoUpdate);
+    m_model->setColumnCountKeepingCells(cols);
 }
 
 void MapGrid::setColWidth(int col, int twips)
@@ -129,9 +120,9 @@ void MapGrid::setCellBackColor(std::uint32_t rgb)
     m_model->setBackground(Row(), Col(), fromWindowsRgb(rgb));
 }
 
+// The same tip over every cell: the viewport's own, as the cells have none.
 void MapGrid::setToolTipText(const QString &text)
 {
-    m_model->setToolTip(text);
     viewport()->setToolTip(text);
 }
 
@@ -161,7 +152,7 @@ void MapGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomR
                           const QList<int> &roles)
 {
     QTableView::dataChanged(topLeft, bottomRight, roles);
-    if (!roles.contains(Qt::DisplayRole))
+    if (!roles.contains(Qt::AccessibleTextRole))
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         for (int col = topLeft.column(); col <= bottomRight.column(); ++col)

@@ -3,7 +3,6 @@
 #include <QTableView>
 
 #include <cstdint>
-#include <functional>
 
 class MapGridModel;
 
@@ -20,7 +19,7 @@ class MapGridModel;
 //   key's Windows virtual-key code; a held key is released once.
 // - SelChange: whenever the current cell changes, by mouse, arrow keys or a resize;
 //   never for the cell that is current at start, row 0, column 0.
-// A screen reader hears a cell's new name whenever its text changes.
+// A screen reader hears a cell's new name whenever the model says the name changed.
 class MapGrid : public QTableView
 {
     Q_OBJECT
@@ -69,7 +68,6 @@ protected:
                      const QList<int> &roles) override;
 
 private:
-    void resizeKeepingCurrentCell(const std::function<void()> &resize);
     bool makeCellUnderPointerCurrent(const QMouseEvent *event);
     void announceCellName(const QModelIndex &cell);
 

@@ -26,8 +26,6 @@ QVariant MapGridModel::data(const QModelIndex &index, int role) const
         return c.background ? QVariant(*c.background) : QVariant();
     case Qt::ForegroundRole:
         return c.background ? QVariant(readableTextColour(*c.background)) : QVariant();
-    case Qt::ToolTipRole:
-        return m_toolTip;
     case Qt::AccessibleTextRole:
         return u"řádek %1, sloupec %2: %3"_s.arg(QString::number(index.row()),
                                                  QString::number(index.column()),
@@ -77,22 +75,19 @@ QString MapGridModel::text(int row, int column) const
 void MapGridModel::setText(int row, int column, const QString &text)
 {
     cell(row, column).text = text;
-    cellChanged(row, column, Qt::DisplayRole);
+    // The cell's name tells its text.
+    cellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 void MapGridModel::setBackground(int row, int column, const QColor &color)
 {
     cell(row, column).background = color;
-    cellChanged(row, column, Qt::BackgroundRole);
+    // The text's colour is chosen to be readable on the background.
+    cellChanged(row, column, {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
-void MapGridModel::setToolTip(const QString &toolTip)
-{
-    m_toolTip = toolTip;
-}
-
-void MapGridModel::cellChanged(int row, int column, int role)
+void MapGridModel::cellChanged(int row, int column, const QList<int> &roles)
 {
     const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {role});
+    emit dataChanged(changed, changed, roles);
 }

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     void setBackground(int row, int column, const QColor &color);
-    void setToolTip(const QString &toolTip);
 
 private:
     struct Cell
@@ -37,9 +36,8 @@ private:
 
     Cell &cell(int row, int column) { return m_rows[row][column]; }
     const Cell &cell(int row, int column) const { return m_rows[row][column]; }
-    void cellChanged(int row, int column, int role);
+    void cellChanged(int row, int column, const QList<int> &roles);
 
     QList<QList<Cell>> m_rows;
     int m_columns = 0;
-    QString m_toolTip;
 };
