@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -23,9 +22,6 @@ namespace {
 
 // Separates the texts in the input.
 constexpr char16_t separator = 0xE000;
-
-constexpr std::array<const char *, 9> settingElements = {
-    "name", "width", "height", "speed", "limit", "description", "author", "min", "max"};
 
 // The text as XML can carry it, worked out code point by code point.
 QString carriable(const QString &text)
@@ -87,7 +83,7 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
     const QString rest =
         QString(reinterpret_cast<const QChar *>(units.constData()), units.size()).mid(2);
     const QStringList texts = rest.split(QChar(separator));
-    const qsizetype settingCount = qsizetype(settingElements.size());
+    const qsizetype settingCount = settingElements.size();
     for (qsizetype i = 0; i < settingCount; ++i)
         world.settings[i] = texts.value(i);
     for (int i = 0; i < world.rows * world.cols; ++i)
@@ -108,10 +104,10 @@ QByteArrayList linesOf(const QByteArray &bytes)
     return lines;
 }
 
-bool isElementLine(const QByteArray &line, const char *element)
+bool isElementLine(const QByteArray &line, const QString &element)
 {
-    const QByteArray open = '<' + QByteArray(element) + '>';
-    const QByteArray close = "</" + QByteArray(element) + '>';
+    const QByteArray open = '<' + element.toLatin1() + '>';
+    const QByteArray close = "</" + element.toLatin1() + '>';
     const QByteArray content = line.mid(open.size(), line.size() - open.size() - close.size());
     return line.startsWith(open) && line.endsWith(close) &&
            line.size() >= open.size() + close.size() && !content.contains('<') &&
@@ -126,7 +122,7 @@ void checkLines(const QByteArrayList &lines, const WorldSnapshot &world, ModelFa
     FUZZ_CHECK(lines.size() == expected, "%d lines, not %d", int(lines.size()), int(expected));
     FUZZ_CHECK(lines[0] == R"(<?xml version="1.0" encoding="Windows-1250" ?>)", "declaration");
     FUZZ_CHECK(lines[1] == "<world>", "line 2");
-    for (std::size_t i = 0; i < settingElements.size(); ++i)
+    for (qsizetype i = 0; i < settingElements.size(); ++i)
         FUZZ_CHECK(isElementLine(lines[2 + i], settingElements[i]), "line %d", int(i + 3));
     FUZZ_CHECK(lines[11] == "<class>0</class>", "line 12");
     FUZZ_CHECK(lines.last() == "</world>", "last line");
@@ -153,7 +149,7 @@ void checkTexts(const QByteArray &bytes, const WorldSnapshot &world)
 {
     const ReadWorld read = readWorldFile(bytes);
     FUZZ_CHECK(read.error.isEmpty(), "not well-formed: %s", qPrintable(read.error));
-    FUZZ_CHECK(read.settings.size() == qsizetype(settingElements.size()), "%d settings",
+    FUZZ_CHECK(read.settings.size() == settingElements.size(), "%d settings",
                int(read.settings.size()));
     for (qsizetype i = 0; i < read.settings.size(); ++i)
         FUZZ_CHECK(read.settings[i] == carriable(world.settings[i]), "setting %d", int(i));

@@ -1,6 +1,5 @@
 #include "form_window.h"
 #include "map/map_grid.h"
-#include "unit_catalogue.h"
 
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -77,10 +76,8 @@ void TestForm1Startup::showsTheStartState()
     }
     QComboBox &units = w.list(u"cmbUnits"_s);
     QCOMPARE(units.currentText(), QString());
-    QStringList catalogue;
-    for (QStringView unit : unitCatalogue)
-        catalogue << unit.toString();
-    QCOMPARE(itemsOf(units), catalogue);
+    QCOMPARE(itemsOf(units), QStringList({u""_s, u"Beruška"_s, u"Chrobák"_s, u"Vosička"_s,
+                                          u"Komár"_s, u"Hovado"_s, u"Šváb"_s}));
     QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"0"_s);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.caption(u"Label7"_s), u"Orvanta 0.1"_s);

@@ -23,11 +23,14 @@ QString recordFor(const QString &cellText)
     return linesOf(*BuildWorldText(world)).at(12);
 }
 
-QString settingLineFor(WorldSetting setting, const QString &value)
+// The line of the setting that the element stands for, the settings being given and
+// written in file order.
+QString settingLineFor(const QString &element, const QString &value)
 {
+    const qsizetype setting = settingElements.indexOf(element);
     WorldSnapshot world = startWorld(3, 3);
-    world.settings[std::size_t(setting)] = value;
-    return linesOf(*BuildWorldText(world)).at(2 + int(setting));
+    world.settings[setting] = value;
+    return linesOf(*BuildWorldText(world)).at(2 + setting);
 }
 
 } // namespace
@@ -95,44 +98,41 @@ void TestWorldText::emptyMapHasEmptyRecords()
 
 void TestWorldText::escapesSettings_data()
 {
-    QTest::addColumn<int>("setting");
+    QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("line");
 
     const QString fffd(QChar::ReplacementCharacter);
-    QTest::newRow("ampersand") << int(WorldSetting::Name) << u"A&B"_s << u"<name>A&amp;B</name>"_s;
-    QTest::newRow("less than") << int(WorldSetting::Description) << u"a<b"_s
+    QTest::newRow("ampersand") << u"name"_s << u"A&B"_s << u"<name>A&amp;B</name>"_s;
+    QTest::newRow("less than") << u"description"_s << u"a<b"_s
                                << u"<description>a&lt;b</description>"_s;
-    QTest::newRow("greater than") << int(WorldSetting::Author) << u"a>b"_s
-                                  << u"<author>a&gt;b</author>"_s;
+    QTest::newRow("greater than") << u"author"_s << u"a>b"_s << u"<author>a&gt;b</author>"_s;
     QTest::newRow("no double escaping")
-        << int(WorldSetting::Author) << u"&lt;&amp;"_s << u"<author>&amp;lt;&amp;amp;</author>"_s;
-    QTest::newRow("quotes unchanged") << int(WorldSetting::Description) << u"\"it's\""_s
-                                      << u"<description>\"it's\"</description>"_s;
-    QTest::newRow("not a number") << int(WorldSetting::Speed) << u"x"_s << u"<speed>x</speed>"_s;
-    QTest::newRow("empty") << int(WorldSetting::Limit) << u""_s << u"<limit></limit>"_s;
-    QTest::newRow("tab kept") << int(WorldSetting::Description) << u"a\tb"_s
+        << u"author"_s << u"&lt;&amp;"_s << u"<author>&amp;lt;&amp;amp;</author>"_s;
+    QTest::newRow("quotes unchanged")
+        << u"description"_s << u"\"it's\""_s << u"<description>\"it's\"</description>"_s;
+    QTest::newRow("not a number") << u"speed"_s << u"x"_s << u"<speed>x</speed>"_s;
+    QTest::newRow("empty") << u"limit"_s << u""_s << u"<limit></limit>"_s;
+    QTest::newRow("tab kept") << u"description"_s << u"a\tb"_s
                               << u"<description>a\tb</description>"_s;
-    QTest::newRow("carriage return as a reference") << int(WorldSetting::Description) << u"a\r\nb"_s
-                                                    << u"<description>a&#13;\nb</description>"_s;
+    QTest::newRow("carriage return as a reference")
+        << u"description"_s << u"a\r\nb"_s << u"<description>a&#13;\nb</description>"_s;
     QTest::newRow("control character replaced")
-        << int(WorldSetting::Description) << u"a\u0001b\u001Bc"_s
+        << u"description"_s << u"a\u0001b\u001Bc"_s
         << u"<description>a%1b%1c</description>"_s.arg(fffd);
     QTest::newRow("non-characters replaced")
-        << int(WorldSetting::Author) << u"\uFFFE\uFFFF"_s << u"<author>%1%1</author>"_s.arg(fffd);
+        << u"author"_s << u"\uFFFE\uFFFF"_s << u"<author>%1%1</author>"_s.arg(fffd);
     QTest::newRow("lone surrogate replaced")
-        << int(WorldSetting::Author) << QString(QChar(0xD83D)) + u"x"_s
-        << u"<author>%1x</author>"_s.arg(fffd);
-    QTest::newRow("surrogate pair kept")
-        << int(WorldSetting::Author) << u"🐞"_s << u"<author>🐞</author>"_s;
+        << u"author"_s << QString(QChar(0xD83D)) + u"x"_s << u"<author>%1x</author>"_s.arg(fffd);
+    QTest::newRow("surrogate pair kept") << u"author"_s << u"🐞"_s << u"<author>🐞</author>"_s;
 }
 
 void TestWorldText::escapesSettings()
 {
-    QFETCH(int, setting);
+    QFETCH(QString, element);
     QFETCH(QString, value);
     QFETCH(QString, line);
-    QCOMPARE(settingLineFor(WorldSetting(setting), value), line);
+    QCOMPARE(settingLineFor(element, value), line);
 }
 
 void TestWorldText::splitsCellTexts_data()
@@ -227,14 +227,15 @@ void TestWorldText::roundTripsThroughAnXmlReader()
     const ReadWorld read = readWorldFile(bytes);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.settings, QStringList(world.settings.begin(), world.settings.end()));
-    const QList<CellParts> &records = read.records;
-    QCOMPARE(records.size(), world.cells.size());
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const CellParts expected = splitCellText(world.cells[i]);
-        QCOMPARE(records[i].type, expected.type);
-        QCOMPARE(records[i].unit, expected.unit);
-        QCOMPARE(records[i].count, expected.count);
-    }
+    QList<QStringList> records; // type, unit and count
+    for (const CellParts &record : read.records)
+        records.append({record.type, record.unit, record.count});
+    const QList<QStringList> expected{
+        {u"0"_s, u"Beruška"_s, u"5"_s}, {u"1"_s, u""_s, u""_s},    {u""_s, u""_s, u""_s},
+        {u"2"_s, u"Šváb"_s, u"03"_s},   {u"3"_s, u""_s, u""_s},    {u"0"_s, u"<&>"_s, u"1"_s},
+        {u"1"_s, u"a"_s, u"b"_s},       {u"2"_s, u"中"_s, u"🐞"_s}, {u"0"_s, u""_s, u"1 2"_s},
+        {u"1"_s, u"ł"_s, u"&H1F"_s},    {u"2"_s, u""_s, u""_s},    {u"0"_s, u"Komár"_s, u"12"_s}};
+    QCOMPARE(records, expected);
 }
 
 QTEST_GUILESS_MAIN(TestWorldText)

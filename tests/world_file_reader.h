@@ -6,12 +6,17 @@
 
 #include "cell_text.h"
 #include "windows1250_decoding.h"
-#include "world_settings.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+// The setting elements, in file order.
+inline const QStringList settingElements{
+    QStringLiteral("name"),   QStringLiteral("width"), QStringLiteral("height"),
+    QStringLiteral("speed"),  QStringLiteral("limit"), QStringLiteral("description"),
+    QStringLiteral("author"), QStringLiteral("min"),   QStringLiteral("max")};
 
 struct ReadWorld
 {
@@ -56,10 +61,8 @@ inline ReadWorld readWorldFile(const QByteArray &bytes)
                 world.records.last().unit = text;
             else if (xml.name() == QStringLiteral("c"))
                 world.records.last().count = text;
-            for (const WorldSettingSpec &spec : worldSettings) {
-                if (xml.name() == spec.element)
-                    world.settings << text;
-            }
+            if (settingElements.contains(xml.name()))
+                world.settings << text;
             break;
         default:
             break;

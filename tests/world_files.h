@@ -7,15 +7,21 @@
 #include <QDir>
 #include <QFile>
 
-// A map of the given size as the window has it at start-up: default settings, the
-// lists showing the size, every field untouched.
+// A map of the given size as the window has it at start-up: the settings' start texts,
+// the lists showing the size, every field untouched.
 inline WorldSnapshot startWorld(int rows, int cols)
 {
     WorldSnapshot world;
-    for (std::size_t i = 0; i < worldSettings.size(); ++i)
-        world.settings[i] = worldSettings[i].initialText.toString();
-    world.settings[std::size_t(WorldSetting::Width)] = QString::number(cols);
-    world.settings[std::size_t(WorldSetting::Height)] = QString::number(rows);
+    // name, width, height, speed, limit, description, author, min, max
+    world.settings = {QStringLiteral("svet"),
+                      QString::number(cols),
+                      QString::number(rows),
+                      QStringLiteral("3"),
+                      QStringLiteral("4"),
+                      QString(),
+                      QString(),
+                      QStringLiteral("0"),
+                      QStringLiteral("100")};
     world.rows = rows;
     world.cols = cols;
     world.cells = QList<QString>(rows * cols);
