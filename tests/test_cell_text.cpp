@@ -1,4 +1,5 @@
 #include "cell_text.h"
+#include "cell_text_cases.h"
 
 #include <QTest>
 
@@ -17,28 +18,7 @@ private slots:
 
 void TestCellText::painted_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("count 0") << 0 << u"Beruška"_s << u"0"_s << u"0;;"_s;
-    QTest::newRow("no count") << 0 << u"Beruška"_s << u""_s << u"0;;"_s;
-    QTest::newRow("count 5") << 0 << u"Beruška"_s << u"5"_s << u"0;Beruška;5"_s;
-    QTest::newRow("negative") << 0 << u"Beruška"_s << u"-3"_s << u"0;;"_s;
-    QTest::newRow("letters") << 0 << u"Beruška"_s << u"abc"_s << u"0;;"_s;
-    QTest::newRow("count as typed") << 0 << u"Beruška"_s << u"3abc"_s << u"0;Beruška;3abc"_s;
-    QTest::newRow("blank kept") << 0 << u"Beruška"_s << u" 5"_s << u"0;Beruška; 5"_s;
-    QTest::newRow("inner blank kept") << 0 << u"Beruška"_s << u"1 2"_s << u"0;Beruška;1 2"_s;
-    QTest::newRow("half") << 0 << u"Beruška"_s << u"0.5"_s << u"0;Beruška;0.5"_s;
-    QTest::newRow("comma") << 0 << u"Beruška"_s << u"1,5"_s << u"0;Beruška;1,5"_s;
-    QTest::newRow("comma zero") << 0 << u"Beruška"_s << u"0,5"_s << u"0;;"_s;
-    QTest::newRow("hex") << 0 << u"Beruška"_s << u"&H1F"_s << u"0;Beruška;&H1F"_s;
-    QTest::newRow("semicolon in count") << 0 << u"Beruška"_s << u"5;1"_s << u"0;Beruška;5;1"_s;
-    QTest::newRow("no unit name") << 1 << u""_s << u"5"_s << u"1;;5"_s;
-    QTest::newRow("impassable") << 3 << u"Komár"_s << u"5"_s << u"3;;"_s;
-    QTest::newRow("leading zero") << 2 << u"Šváb"_s << u"03"_s << u"2;Šváb;03"_s;
-    QTest::newRow("typed unit") << 2 << u"Mravenec;x"_s << u"1"_s << u"2;Mravenec;x;1"_s;
+    addPaintedCellTextRows();
 }
 
 void TestCellText::painted()

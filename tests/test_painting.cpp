@@ -1,3 +1,5 @@
+#include "cell_text_cases.h"
+#include "field_type_looks.h"
 #include "form_window.h"
 
 #include <QTest>
@@ -8,6 +10,15 @@ namespace {
 
 const QColor white(255, 255, 255);
 
+// Chooses the unit from the list, or types one that the list does not offer.
+void enterUnit(const FormWindow &w, const QString &unit)
+{
+    if (w.list(u"cmbUnits"_s).findText(unit) >= 0)
+        w.choose(u"cmbUnits"_s, unit);
+    else
+        w.typeInto(u"cmbUnits"_s, unit);
+}
+
 } // namespace
 
 class TestPainting : public QObject
@@ -15,15 +26,11 @@ class TestPainting : public QObject
     Q_OBJECT
 
 private slots:
-    void countDecidesTheUnits_data();
-    void countDecidesTheUnits();
-    void fieldTypesPaintTheirColours_data();
-    void fieldTypesPaintTheirColours();
+    void paintingWritesTheCellText_data();
+    void paintingWritesTheCellText();
     void firstClickPaintsNormalGround();
     void releaseOffTheMapTakesThePressBack_data();
     void releaseOffTheMapTakesThePressBack();
-    void unitNameGoesInAsTheListShowsIt_data();
-    void unitNameGoesInAsTheListShowsIt();
     void repaintingReplacesTheWholeField();
     void doubleClickPaintsThenClears();
     void clearingAnEmptyFieldMakesItWhite();
@@ -32,67 +39,28 @@ private slots:
     void heldSpacePaintsWhenReleased();
 };
 
-void TestPainting::countDecidesTheUnits_data()
+void TestPainting::paintingWritesTheCellText_data()
 {
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("start value") << u"0"_s << u"0;;"_s;
-    QTest::newRow("nothing") << u""_s << u"0;;"_s;
-    QTest::newRow("5") << u"5"_s << u"0;Beruška;5"_s;
-    QTest::newRow("-3") << u"-3"_s << u"0;;"_s;
-    QTest::newRow("abc") << u"abc"_s << u"0;;"_s;
-    QTest::newRow("3abc") << u"3abc"_s << u"0;Beruška;3abc"_s;
-    QTest::newRow("space, 5") << u" 5"_s << u"0;Beruška; 5"_s;
-    QTest::newRow("1 2") << u"1 2"_s << u"0;Beruška;1 2"_s;
-    QTest::newRow("0.5") << u"0.5"_s << u"0;Beruška;0.5"_s;
-    QTest::newRow("1,5") << u"1,5"_s << u"0;Beruška;1,5"_s;
-    QTest::newRow("0,5") << u"0,5"_s << u"0;;"_s;
-    QTest::newRow("&H1F") << u"&H1F"_s << u"0;Beruška;&H1F"_s;
-    QTest::newRow("5;1") << u"5;1"_s << u"0;Beruška;5;1"_s;
-    QTest::newRow("9E999") << u"9E999"_s << u"0;Beruška;9E999"_s;
-    QTest::newRow("over five characters") << u"1234567"_s << u"0;Beruška;12345"_s;
+    addPaintedCellTextRows();
+    QTest::newRow("count box keeps five characters")
+        << 0 << u"Beruška"_s << u"1234567"_s << u"0;Beruška;12345"_s;
 }
 
-void TestPainting::countDecidesTheUnits()
+void TestPainting::paintingWritesTheCellText()
 {
+    QFETCH(int, type);
+    QFETCH(QString, unit);
     QFETCH(QString, count);
     QFETCH(QString, expected);
     FormWindow w;
     QVERIFY(w.exposed());
-    w.choose(u"cmbUnits"_s, u"Beruška"_s);
+    w.selectFieldType(type);
+    enterUnit(w, unit);
     w.typeInto(u"txtUnitCount"_s, count);
     gui::clickCell(w.plac(), 2, 5);
     QCOMPARE(w.plac().TextMatrix(2, 5), expected);
     QCOMPARE(w.status(), u"2×5  "_s + expected);
-    QCOMPARE(gui::cellColour(w.plac(), 2, 5), QColor(90, 150, 40));
-}
-
-void TestPainting::fieldTypesPaintTheirColours_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QColor>("colour");
-
-    QTest::newRow("Normál") << 0 << u"0;Komár;5"_s << QColor(90, 150, 40);
-    QTest::newRow("Bažina") << 1 << u"1;Komár;5"_s << QColor(160, 110, 0);
-    QTest::newRow("Skála") << 2 << u"2;Komár;5"_s << QColor(120, 120, 120);
-    QTest::newRow("Nedobytné carries no units") << 3 << u"3;;"_s << QColor(60, 60, 60);
-}
-
-void TestPainting::fieldTypesPaintTheirColours()
-{
-    QFETCH(int, type);
-    QFETCH(QString, expected);
-    QFETCH(QColor, colour);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    w.selectFieldType(type);
-    w.choose(u"cmbUnits"_s, u"Komár"_s);
-    w.typeInto(u"txtUnitCount"_s, u"5"_s);
-    gui::clickCell(w.plac(), 7, 1);
-    QCOMPARE(w.plac().TextMatrix(7, 1), expected);
-    QCOMPARE(gui::cellColour(w.plac(), 7, 1), colour);
+    QCOMPARE(gui::cellColour(w.plac(), 2, 5), fieldTypeLooks[type].colour);
 }
 
 void TestPainting::firstClickPaintsNormalGround()
@@ -136,34 +104,6 @@ void TestPainting::releaseOffTheMapTakesThePressBack()
     QTest::mouseRelease(gui::windowOf(grid), Qt::LeftButton, {}, away);
     QCOMPARE(grid.TextMatrix(1, 1), text);
     QCOMPARE(w.status(), u"1×1  "_s + text);
-}
-
-void TestPainting::unitNameGoesInAsTheListShowsIt_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("typedUnit"); // empty: the list stays on its empty item
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("empty item keeps the count") << 1 << u""_s << u"5"_s << u"1;;5"_s;
-    QTest::newRow("typed name with a semicolon")
-        << 0 << u" Mravenec;x"_s << u"2"_s << u"0; Mravenec;x;2"_s;
-}
-
-void TestPainting::unitNameGoesInAsTheListShowsIt()
-{
-    QFETCH(int, type);
-    QFETCH(QString, typedUnit);
-    QFETCH(QString, count);
-    QFETCH(QString, expected);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    w.selectFieldType(type);
-    if (!typedUnit.isEmpty())
-        w.typeInto(u"cmbUnits"_s, typedUnit);
-    w.typeInto(u"txtUnitCount"_s, count);
-    gui::clickCell(w.plac(), 4, 4);
-    QCOMPARE(w.plac().TextMatrix(4, 4), expected);
 }
 
 void TestPainting::repaintingReplacesTheWholeField()

@@ -3,7 +3,7 @@
 // names the seed and the step; ORVANTA_STRESS_SEED and ORVANTA_STRESS_EVENTS replay
 // or lengthen a storm.
 
-#include "field_types.h"
+#include "field_type_looks.h"
 #include "form_window.h"
 #include "world_file_reader.h"
 #include "world_files.h"
@@ -78,7 +78,7 @@ public:
                     return u"cell %1,%2 holds \"%3\""_s.arg(r).arg(c).arg(grid.TextMatrix(r, c));
             }
         }
-        if (w.caption(u"lblFieldType"_s) != fieldTypes[m_selected].name)
+        if (w.caption(u"lblFieldType"_s) != fieldTypeLooks[m_selected].name)
             return u"label \"%1\" for field type %2"_s.arg(w.caption(u"lblFieldType"_s))
                 .arg(m_selected);
         if (!m_problem.isEmpty())
@@ -101,10 +101,9 @@ public:
         for (int r = 0; r < grid.Rows(); ++r) {
             for (int c = 0; c < grid.Cols(); ++c) {
                 const QString text = grid.TextMatrix(r, c);
-                const FieldType *type =
-                    text.isEmpty() ? nullptr : &fieldTypes[text[0].digitValue()];
-                const QColor expected =
-                    type ? QColor(type->red, type->green, type->blue) : Qt::white;
+                const QColor expected = text.isEmpty()
+                                            ? QColor(Qt::white)
+                                            : fieldTypeLooks[text[0].digitValue()].colour;
                 if (gui::cellColour(grid, r, c) != expected)
                     return u"cell %1,%2 shows the wrong colour for \"%3\""_s.arg(r).arg(c).arg(
                         text);
