@@ -1,4 +1,5 @@
 #include "czech_translations.h"
+#include "drawing/frame_style.h"
 #include "file_size_limit.h"
 #include "window/form1.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     installCzechTranslations(app);
+    useFrameStyle(app);
     Form1 window(QCoreApplication::applicationDirPath());
     window.show();
     return app.exec();

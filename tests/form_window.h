@@ -4,6 +4,7 @@
 // them by their place. It saves into the folder "program" inside a temporary sandbox,
 // so that a file written anywhere else in the sandbox shows.
 
+#include "drawing/frame_style.h"
 #include "gui_driver.h"
 #include "window/form1.h"
 
@@ -90,6 +91,13 @@ struct FormWindow
         return QDir(sandbox.filePath(QStringLiteral("program")));
     }
 
+    // The application's style, set as main() sets it before the window is built.
+    struct ApplicationStyle
+    {
+        ApplicationStyle() { useFrameStyle(*qApp); }
+    };
+
+    ApplicationStyle style;
     QTemporaryDir sandbox;
     QDir folder;
     Form1 form;

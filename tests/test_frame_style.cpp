@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QtMath>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -73,6 +75,17 @@ std::pair<int, int> inkRows(const QImage &shot, const QRect &part)
     return {top, bottom};
 }
 
+// The frame alone as its style draws it, without the controls inside.
+QImage frameAlone(QGroupBox &frame)
+{
+    const qreal ratio = frame.devicePixelRatio();
+    QImage picture(frame.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    frame.render(&picture, {}, {}, QWidget::DrawWindowBackground);
+    return picture;
+}
+
 } // namespace
 
 class TestFrameStyle : public QObject
@@ -82,6 +95,8 @@ class TestFrameStyle : public QObject
 private slots:
     void lineRunsThroughTheCaption_data();
     void lineRunsThroughTheCaption();
+    void framesAreOursUnlessTheStyleDrawsThemSo_data();
+    void framesAreOursUnlessTheStyleDrawsThemSo();
 };
 
 void TestFrameStyle::lineRunsThroughTheCaption_data()
@@ -143,6 +158,36 @@ void TestFrameStyle::lineRunsThroughTheCaption()
         QVERIFY2(!controlRect.intersects(lineRect), qPrintable(control->objectName()));
         if (control->parentWidget() == &box)
             QVERIFY2(controlRect.top() > lineRow, qPrintable(control->objectName()));
+    }
+}
+
+void TestFrameStyle::framesAreOursUnlessTheStyleDrawsThemSo_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("ours");
+
+    QTest::newRow("Fusion") << u"Fusion"_s << true;
+    QTest::newRow("Windows") << u"Windows"_s << false;
+}
+
+// Each frame of the window, drawn as the window shows it, against the same frame drawn
+// by the plain style.
+void TestFrameStyle::framesAreOursUnlessTheStyleDrawsThemSo()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, ours);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(style));
+    QApplication::setStyle(QStyleFactory::create(style));
+    useFrameStyle(*qApp); // the window sets it once more, which must change nothing
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QList<QGroupBox *> frames = w.form.findChildren<QGroupBox *>();
+    QVERIFY(!frames.isEmpty());
+    for (QGroupBox *frame : frames) {
+        const QImage shown = frameAlone(*frame);
+        frame->setStyle(plain.get());
+        const QImage plainlyDrawn = frameAlone(*frame);
+        QVERIFY2((shown != plainlyDrawn) == ours, qPrintable(frame->title()));
     }
 }
 

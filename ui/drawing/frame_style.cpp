@@ -3,7 +3,6 @@
 #include "device_pixels.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -16,13 +15,20 @@ namespace {
 constexpr int captionIndent = 6;
 constexpr int captionPadding = 2;
 
+bool drawsFramesSo(const QStyle &style)
+{
+    const QString name = style.name();
+    return name.compare(u"windows"_s, Qt::CaseInsensitive) == 0 ||
+           name.compare(u"windowsvista"_s, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                     QPainter *painter, const QWidget *widget) const
 {
-    const auto *frame = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-    if (control != CC_GroupBox || !frame) {
+    const QStyleOptionGroupBox *frame = ownFrame(control, option);
+    if (!frame) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -39,8 +45,8 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                                  SubControl part, const QWidget *widget) const
 {
-    const auto *frame = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-    if (control != CC_GroupBox || !frame || (part != SC_GroupBoxFrame && part != SC_GroupBoxLabel))
+    const QStyleOptionGroupBox *frame = ownFrame(control, option);
+    if (!frame || (part != SC_GroupBoxFrame && part != SC_GroupBoxLabel))
         return QProxyStyle::subControlRect(control, option, part, widget);
     const int captionHeight = frame->fontMetrics.height();
     if (part == SC_GroupBoxFrame)
@@ -52,14 +58,18 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     return visualRect(frame->direction, frame->rect, caption);
 }
 
-void useFrameStyle(QWidget &window)
+const QStyleOptionGroupBox *FrameStyle::ownFrame(ComplexControl control,
+                                                 const QStyleOptionComplex *option) const
 {
-    const QString base = QApplication::style()->name();
-    if (base.compare(u"windows"_s, Qt::CaseInsensitive) == 0 ||
-        base.compare(u"windowsvista"_s, Qt::CaseInsensitive) == 0)
+    if (control != CC_GroupBox || drawsFramesSo(*baseStyle()))
+        return nullptr;
+    return qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+}
+
+void useFrameStyle(QApplication &application)
+{
+    if (dynamic_cast<const FrameStyle *>(application.style()))
         return;
-    auto *style = new FrameStyle(base);
-    style->setParent(&window);
-    for (QGroupBox *frame : window.findChildren<QGroupBox *>())
-        frame->setStyle(style);
+    // The application hands its style over to the proxy, which owns it from now on.
+    QApplication::setStyle(new FrameStyle(application.style()));
 }

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "controls/choice_combo_box.h"
-#include "drawing/frame_style.h"
 #include "field_types.h"
 #include "layout/control_factory.h"
 #include "layout/form_controls.h"
@@ -82,7 +81,6 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
     setFont(small);
     setFixedSize(twipsToPixels(form1ClientWidthTwips), twipsToPixels(form1ClientHeightTwips));
     buildControls();
-    useFrameStyle(*this);
     Form_Load();
     connectHandlers();
     plac->setFocus();
