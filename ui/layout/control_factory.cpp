@@ -79,6 +79,7 @@ QWidget *createControl(const ControlLayout &layout, QWidget *container)
 {
     QWidget *control = createWidget(layout, container);
     control->setObjectName(layout.name.toString());
-    control->setGeometry(twipsToPixels(layout.left, layout.top, layout.width, layout.height));
+    const TwipsRect &place = layout.place;
+    control->setGeometry(twipsToPixels(place.left, place.top, place.width, place.height));
     return control;
 }

@@ -18,22 +18,28 @@ enum class ControlKind
     Grid
 };
 
-// One control of the main window. Places and sizes are in twips, relative to the
-// container (the window itself when container is empty). A control that shows a world
-// setting takes its initial text and its limit from the setting's own table.
-struct ControlLayout
+// A control's place in twips, relative to its container.
+struct TwipsRect
 {
-    QStringView name;
-    ControlKind kind;
-    QStringView container;
     int left;
     int top;
     int width;
     int height;
-    int tabIndex;      // -1: the control takes no focus
-    QStringView text;  // a caption, or the initial text of a box that shows no setting
-    int maxLength;     // characters a box that shows no setting takes; 0: no limit
-    QStringView buddy; // the control that a label or a frame's caption names, if any
+};
+
+// One control of the main window, placed in its container (the window itself when
+// container is empty). A control that shows a world setting takes its initial text and
+// its limit from the setting's own table.
+struct ControlLayout
+{
+    QStringView name;
+    ControlKind kind;
+    QStringView container = {};
+    TwipsRect place;
+    int tabIndex = -1;      // -1: the control takes no focus
+    QStringView text = {};  // a caption, or the initial text of a box that shows no setting
+    int maxLength = 0;      // characters a box that shows no setting takes; 0: no limit
+    QStringView buddy = {}; // the control that a label or a frame's caption names, if any
     std::optional<WorldSetting> setting = std::nullopt;
 };
 
@@ -58,4 +64,5 @@ struct PaletteLayout
     int size;
     int firstTabIndex;
 };
-inline constexpr PaletteLayout imgFieldLayout{u"Frame1", 120, 240, 360, 300, 3};
+inline constexpr PaletteLayout imgFieldLayout{
+    .container = u"Frame1", .left = 120, .top = 240, .step = 360, .size = 300, .firstTabIndex = 3};
