@@ -1,9 +1,10 @@
 #include "number_reading.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace {
 
