@@ -4,7 +4,8 @@
 # locale test). Quick and silent when everything is there already.
 # usage: scripts/setup.sh [GROUP...]
 #   fuzz:       also clang and its libFuzzer runtime
-#   screenshot: also ImageMagick, for scripts/screenshot.sh
+#   screenshot: nothing more; ImageMagick, for scripts/screenshot.sh, is installed anyway
+#               (the palette's end-to-end test photographs the screen with it too)
 #   windows:    also MinGW-w64, Wine and Debian's source tools, for scripts/windows.sh
 set -euo pipefail
 
@@ -18,7 +19,7 @@ packages=(
 for group in "$@"; do
     case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    screenshot) packages+=(imagemagick) ;;
+    screenshot) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev zip unzip) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
     esac
