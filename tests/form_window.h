@@ -9,6 +9,7 @@
 #include "window/form1.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +40,20 @@ struct FormWindow
         return find<QWidget>(QStringLiteral("imgField%1").arg(index));
     }
     void selectFieldType(int index) const { gui::click(picture(index)); }
+
+    // What a screen reader gets from the palette, picture by picture: "0010" when the
+    // third is checked, or "not a radio button".
+    QString checkedPictures() const
+    {
+        QString marks;
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&picture(i));
+            if (accessible->role() != QAccessible::RadioButton || !accessible->state().checkable)
+                return QStringLiteral("not a radio button");
+            marks += accessible->state().checked ? u'1' : u'0';
+        }
+        return marks;
+    }
 
     // A text box, or a list's text field.
     QLineEdit &field(const QString &name) const

@@ -98,21 +98,14 @@ void TestAccessibility::palettePicturesAreCheckedWhenSelected()
 {
     FormWindow w;
     QVERIFY(w.exposed());
-    const auto checked = [&] {
-        QString marks;
-        for (int i = 0; i < 4; ++i) {
-            QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(&w.picture(i));
-            if (picture->role() != QAccessible::RadioButton || !picture->state().checkable)
-                return u"not a radio button"_s;
-            marks += picture->state().checked ? u'1' : u'0';
-        }
-        return marks;
-    };
-    QCOMPARE(checked(), u"1000"_s);
+    QCOMPARE(w.checkedPictures(), u"1000"_s);
     w.selectFieldType(2);
-    QCOMPARE(checked(), u"0010"_s);
+    QCOMPARE(w.checkedPictures(), u"0010"_s);
     gui::click(w.picture(1), {5, 5}, Qt::RightButton);
-    QCOMPARE(checked(), u"0010"_s);
+    QCOMPARE(w.checkedPictures(), u"0010"_s);
+    QVERIFY(gui::tabTo(w.picture(3)));
+    gui::pressAndRelease(Qt::Key_Space);
+    QCOMPARE(w.checkedPictures(), u"0001"_s);
 }
 
 void TestAccessibility::cellsTellTheirPlaceAndContent()

@@ -2,7 +2,13 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+
+// One way a person chooses a picture; false when it cannot be done.
+using Choose = std::function<bool(QWidget &picture)>;
+Q_DECLARE_METATYPE(Choose)
 
 namespace {
 
@@ -30,6 +36,17 @@ QString paintedType(FormWindow &w)
     return w.plac().TextMatrix(9, 9).left(1);
 }
 
+// Tab to the picture, then the key.
+Choose byKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return [=](QWidget &picture) {
+        if (!gui::tabTo(picture))
+            return false;
+        gui::pressAndRelease(key, modifiers);
+        return true;
+    };
+}
+
 } // namespace
 
 class TestPalette : public QObject
@@ -50,6 +67,8 @@ private slots:
     void doubleClickSelectsLikeAClick();
     void keyboardSelects_data();
     void keyboardSelects();
+    void theChoiceIsTheOneCheckedPicture_data();
+    void theChoiceIsTheOneCheckedPicture();
 };
 
 void TestPalette::clickSelectsTheFieldType_data()
@@ -102,6 +121,7 @@ void TestPalette::buttonHeldShowsThePressedLook()
     gui::release(rock, rock.rect().center(), button);
     QCOMPARE(pressedLooks(w), noneLooksPressed);
     QCOMPARE(w.caption(u"lblFieldType"_s), button == Qt::LeftButton ? u"Skála"_s : u"Normál"_s);
+    QCOMPARE(w.checkedPictures(), button == Qt::LeftButton ? u"0010"_s : u"1000"_s);
 }
 
 void TestPalette::releaseElsewhereSelectsNothing_data()
@@ -126,6 +146,7 @@ void TestPalette::releaseElsewhereSelectsNothing()
     QTest::mouseRelease(gui::windowOf(impassable), Qt::LeftButton, {}, away);
     QCOMPARE(pressedLooks(w), noneLooksPressed);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Skála"_s);
+    QCOMPARE(w.checkedPictures(), u"0010"_s);
     QCOMPARE(paintedType(w), u"2"_s);
 }
 
@@ -164,6 +185,7 @@ void TestPalette::twoButtonsOnAPicture()
     }
     QCOMPARE(seen, looks);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Skála"_s);
+    QCOMPARE(w.checkedPictures(), u"0010"_s);
     QCOMPARE(paintedType(w), u"2"_s);
 }
 
@@ -222,6 +244,39 @@ void TestPalette::keyboardSelects()
     QVERIFY(gui::tabTo(w.plac()));
     gui::pressAndRelease(Qt::Key_Return);
     QCOMPARE(w.plac().TextMatrix(0, 0), u"3;;"_s);
+}
+
+void TestPalette::theChoiceIsTheOneCheckedPicture_data()
+{
+    QTest::addColumn<Choose>("choose");
+
+    QTest::newRow("click") << Choose([](QWidget &picture) {
+        gui::click(picture);
+        return true;
+    });
+    QTest::newRow("double-click") << Choose([](QWidget &picture) {
+        gui::doubleClick(picture, {10, 10});
+        return true;
+    });
+    QTest::newRow("Space") << byKey(Qt::Key_Space);
+    QTest::newRow("Enter") << byKey(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << byKey(Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+// However a picture is chosen, a screen reader finds it the only one checked and
+// painting lays its type; choosing it again keeps it so.
+void TestPalette::theChoiceIsTheOneCheckedPicture()
+{
+    QFETCH(Choose, choose);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QList<std::pair<int, QString>> steps{
+        {2, u"0010"_s}, {2, u"0010"_s}, {1, u"0100"_s}, {3, u"0001"_s}, {0, u"1000"_s}};
+    for (const auto &[index, checked] : steps) {
+        QVERIFY(choose(w.picture(index)));
+        QCOMPARE(w.checkedPictures(), checked);
+        QCOMPARE(paintedType(w), QString::number(index));
+    }
 }
 
 QTEST_MAIN(TestPalette)

@@ -31,6 +31,7 @@ checked Normál || fail "Normál is not checked at start"
 checked Skála && fail "Skála is checked before it is chosen"
 click_object "radio button" Skála
 e2e_wait_for "Skála checked" announced "radio button|Skála|checked|1"
+e2e_wait_for "Normál unchecked" announced "radio button|Normál|checked|0"
 checked Normál && fail "Normál stays checked after Skála is chosen"
 click_object "radio button" Bažina 3
 e2e_wait_for "the focus on Bažina" announced "radio button|Bažina|focused|1"

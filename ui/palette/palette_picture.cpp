@@ -3,15 +3,15 @@
 #include "drawing/device_pixels.h"
 #include "palette_picture_accessible.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 PalettePicture::PalettePicture(const QImage &picture, QWidget *parent)
-    : QWidget(parent), m_picture(picture)
+    : QAbstractButton(parent), m_picture(picture)
 {
     installPalettePictureAccessible();
+    setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -19,17 +19,6 @@ void PalettePicture::setBorderStyle(int style)
 {
     m_borderStyle = style;
     update();
-}
-
-void PalettePicture::setSelected(bool selected)
-{
-    if (m_selected == selected)
-        return;
-    m_selected = selected;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 void PalettePicture::paintEvent(QPaintEvent *)
@@ -46,7 +35,8 @@ void PalettePicture::paintEvent(QPaintEvent *)
 
 // As Windows does with its keyboard cues: a ring for the keyboard user, none after a
 // mouse press, which would make the picture look marked. Coming back to the window
-// keeps what the focus had.
+// keeps what the focus had. QAbstractButton's own handler is passed over: in a group it
+// would take Tab from the other pictures, and Tab goes through all four.
 void PalettePicture::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
@@ -55,38 +45,32 @@ void PalettePicture::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
 }
 
+// The button takes the left button only; the other buttons still press the picture.
+// A double-click comes here too, as QWidget passes it on.
 void PalettePicture::mousePressEvent(QMouseEvent *event)
 {
+    QAbstractButton::mousePressEvent(event);
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
     emit MouseDown();
 }
 
-void PalettePicture::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
+// The toolkit delivers the release to the picture where the press went down. MouseUp
+// comes before the click, as a person sees the border go before the choice is made.
 void PalettePicture::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The toolkit delivers the release to the picture where the press went down.
-    event->accept();
-    const bool leftUp = event->button() == Qt::LeftButton;
-    const bool click = leftUp && m_leftPressed && rect().contains(event->position().toPoint());
-    if (leftUp)
-        m_leftPressed = false;
     if (event->buttons() == Qt::NoButton)
         emit MouseUp();
-    if (click)
-        emit Click();
+    QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
 }
 
+// The key chooses as it goes down. The arrow keys are passed over QAbstractButton, which
+// in a group would move the focus and the choice to the next picture.
 void PalettePicture::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        emit Click();
+        click();
     else
         QWidget::keyPressEvent(event);
 }

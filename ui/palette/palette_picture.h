@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
-#include <QWidget>
 
-// One picture of the field-type palette. It raises MouseDown when a mouse button goes
-// down on it, MouseUp when the last held button comes up (wherever the pointer is
-// then), and Click for a left press and release over the picture, whatever the other
-// buttons do, or for Space or Enter while it has the focus. A double-click counts as a
-// press. It shows a focus ring only while the focus came from Tab or Backtab.
+// One picture of the field-type palette, a checkable button: checked while its field
+// type is selected. It raises MouseDown when a mouse button goes down on it, MouseUp
+// when the last held button comes up (wherever the pointer is then), and clicks for a
+// left press and release over the picture, whatever the other buttons do, or for Space
+// or Enter going down while it has the focus. A double-click counts as a press. It
+// shows a focus ring only while the focus came from Tab or Backtab.
 //
-// To a screen reader it is a radio button, checked while its field type is selected;
-// the screen shows no mark of the selection.
-class PalettePicture : public QWidget
+// To a screen reader it is a radio button; the screen shows no mark of the selection.
+class PalettePicture : public QAbstractButton
 {
     Q_OBJECT
 
@@ -20,26 +20,20 @@ public:
 
     // 0: the picture alone; 1: a single-line border around it.
     void setBorderStyle(int style);
-    [[nodiscard]] bool isSelected() const { return m_selected; }
-    void setSelected(bool selected);
 
 signals:
     void MouseDown();
     void MouseUp();
-    void Click();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;
     int m_borderStyle = 0;
-    bool m_leftPressed = false;
     bool m_focusFromKeyboard = false;
-    bool m_selected = false;
 };

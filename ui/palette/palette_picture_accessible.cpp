@@ -6,6 +6,8 @@
 
 namespace {
 
+// Qt's own accessible for a button is no radio button, and the pictures are a choice of
+// one. QAbstractButton reports each change of the checked state itself.
 class PalettePictureAccessible : public QAccessibleWidget
 {
 public:
@@ -17,7 +19,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = static_cast<const PalettePicture *>(widget())->isSelected();
+        state.checked = static_cast<const PalettePicture *>(widget())->isChecked();
         return state;
     }
 };

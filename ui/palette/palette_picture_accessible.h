@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes every PalettePicture a radio button to screen readers, checked while it is
-// selected. Safe to call more than once.
+// Makes every PalettePicture a radio button to screen readers, checked while its button
+// is checked. Safe to call more than once.
 void installPalettePictureAccessible();

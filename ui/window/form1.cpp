@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "unit_catalogue.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,9 +111,11 @@ void Form1::buildControls()
     plac->setAccessibleName(u"Mapa světa"_s);
 }
 
-// One picture for each field type, named and described by it.
+// One picture for each field type, named and described by it, in one exclusive group
+// whose ids are the field types.
 void Form1::addPalette(QWidget *frame, TabOrder &tabOrder)
 {
+    m_fieldTypeGroup = new QButtonGroup(this);
     for (int i = 0; i < int(imgField.size()); ++i) {
         const QString name = fieldTypes[i].name.toString();
         imgField[i] = new PalettePicture(fieldTile(i), frame);
@@ -124,6 +127,7 @@ void Form1::addPalette(QWidget *frame, TabOrder &tabOrder)
                                                imgFieldLayout.top, imgFieldLayout.size,
                                                imgFieldLayout.size));
         tabOrder.emplace_back(imgFieldLayout.firstTabIndex + i, imgField[i]);
+        m_fieldTypeGroup->addButton(imgField[i], i);
     }
 }
 
@@ -145,8 +149,8 @@ void Form1::connectHandlers()
 {
     connect(cmbSirka, &ChoiceComboBox::itemChosen, this, &Form1::cmbSirka_Click);
     connect(cmbVyska, &ChoiceComboBox::itemChosen, this, &Form1::cmbVyska_Click);
+    connect(m_fieldTypeGroup, &QButtonGroup::idClicked, this, &Form1::imgField_Click);
     for (int i = 0; i < int(imgField.size()); ++i) {
-        connect(imgField[i], &PalettePicture::Click, this, [this, i] { imgField_Click(i); });
         connect(imgField[i], &PalettePicture::MouseDown, this,
                 [this, i] { imgField_MouseDown(i); });
         connect(imgField[i], &PalettePicture::MouseUp, this, [this, i] { imgField_MouseUp(i); });
@@ -160,8 +164,7 @@ void Form1::connectHandlers()
 
 void Form1::Form_Load()
 {
-    selectedFieldType = 0;
-    markSelectedPicture();
+    imgField[0]->setChecked(true); // selectedFieldType is 0
     for (std::size_t t = 0; t < fieldTypes.size(); ++t) {
         fieldColors[3 * t] = fieldTypes[t].red;
         fieldColors[3 * t + 1] = fieldTypes[t].green;

@@ -14,6 +14,7 @@ class ChoiceComboBox;
 class FormControls;
 class MapGrid;
 class PalettePicture;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,8 +48,8 @@ private:
     void imgField_Click(int index);
     void imgField_MouseDown(int index);
     void imgField_MouseUp(int index);
-    // Tells screen readers which picture is selected; the screen shows no mark.
-    void markSelectedPicture();
+    // The field type that painting uses, 0 to 3: the index of the checked picture.
+    [[nodiscard]] std::uint8_t selectedFieldType() const;
 
     // Painting and clearing map fields (painting.cpp).
     void PaintCurrentCell();
@@ -69,6 +70,7 @@ private:
 
     MapGrid *plac = nullptr;
     std::array<PalettePicture *, 4> imgField{};
+    QButtonGroup *m_fieldTypeGroup = nullptr; // exclusive, ids 0..3: holds the selection
     QLabel *lblFieldType = nullptr;
     QLabel *lblStatus = nullptr;
     ChoiceComboBox *cmbSirka = nullptr;
@@ -79,6 +81,5 @@ private:
     // The text field that shows each world setting: a text box, or a list's own field.
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 
-    std::uint8_t selectedFieldType = 0;
     std::array<std::uint8_t, 12> fieldColors{};
 };

@@ -21,7 +21,7 @@ std::uint32_t windowsRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue
 
 void Form1::PaintCurrentCell()
 {
-    const std::size_t t = selectedFieldType;
+    const std::size_t t = selectedFieldType();
     if (3 * t + 2 >= fieldColors.size())
         return; // no such field type: leave the cell as it is
     plac->setCellBackColor(

@@ -2,19 +2,18 @@
 
 #include "palette/palette_picture.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 
+// The group has checked picture index before it calls here: that is the selection.
 void Form1::imgField_Click(int index)
 {
     lblFieldType->setText(imgField[index]->toolTip());
-    selectedFieldType = std::uint8_t(index);
-    markSelectedPicture();
 }
 
-void Form1::markSelectedPicture()
+std::uint8_t Form1::selectedFieldType() const
 {
-    for (std::size_t i = 0; i < imgField.size(); ++i)
-        imgField[i]->setSelected(i == selectedFieldType);
+    return std::uint8_t(m_fieldTypeGroup->checkedId());
 }
 
 void Form1::imgField_MouseDown(int index)
