@@ -3,6 +3,7 @@
 // of its own. Built for Windows only; run there or under Wine.
 
 #include "form_window.h"
+#include "orvanta_version.h"
 #include "world_files.h"
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "form_layout.h"
 
+#include "orvanta_version.h"
+
 using enum ControlKind;
 
 namespace {
