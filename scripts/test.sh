@@ -11,8 +11,7 @@ echo "== code format"
 scripts/check_format.sh
 
 run_tests() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen \
-        ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
+    (cd "$1" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
 }
 
 echo "== tests"
