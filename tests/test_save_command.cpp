@@ -1,4 +1,6 @@
 #include "form_window.h"
+#include "save_failures.h"
+#include "window/save_failure_text.h"
 #include "world_file_reader.h"
 #include "world_files.h"
 
@@ -209,8 +211,10 @@ void TestSaveCommand::refusedNameChangesNothing()
     gui::clickCell(w.plac(), 4, 4);
     w.typeInto(u"txtName"_s, name);
     const WindowState before(w);
-    const QString message = saveAndReadTheMessage(w);
-    QVERIFY2(message.contains(u"„%1“"_s.arg(name)), qPrintable(message));
+    const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
+                              .file = w.folder.path() + u"/"_s + name + u".xml"_s,
+                              .text = name};
+    QCOMPARE(saveAndReadTheMessage(w), saveFailureText(refused));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
     QCOMPARE(QDir(w.sandbox.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -223,7 +227,11 @@ void TestSaveCommand::typedSizeIsRefused()
     QVERIFY(w.exposed());
     w.typeInto(u"cmbSirka"_s, u"12"_s);
     const WindowState before(w);
-    QVERIFY(saveAndReadTheMessage(w).contains(u"„12“"_s));
+    const SaveFailure refused{.kind = SaveFailure::Kind::WidthNotOfTheMap,
+                              .file = w.folder.filePath(u"svet.xml"_s),
+                              .text = u"12"_s,
+                              .mapSize = 10};
+    QCOMPARE(saveAndReadTheMessage(w), saveFailureText(refused));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
     w.choose(u"cmbSirka"_s, u"12"_s);
@@ -240,7 +248,8 @@ void TestSaveCommand::readOnlyFileIsKept()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
     gui::clickCell(w.plac(), 8, 8);
     const WindowState before(w);
-    QVERIFY(saveAndReadTheMessage(w).contains(QDir::toNativeSeparators(path)));
+    const SaveFailure refused{.kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path};
+    QCOMPARE(saveAndReadTheMessage(w), saveFailureText(refused));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(contentOf(path), QByteArray("kept"));
 }
@@ -252,10 +261,12 @@ void TestSaveCommand::folderNamedLikeTheWorldIsKept()
     QVERIFY(w.folder.mkdir(u"svet.xml"_s));
     gui::clickCell(w.plac(), 3, 3);
     const WindowState before(w);
-    const QString message = saveAndReadTheMessage(w);
-    QVERIFY2(message.contains(u"„%1“ je složka, ne obyčejný soubor."_s.arg(
-                 QDir::toNativeSeparators(w.folder.filePath(u"svet.xml"_s)))),
-             qPrintable(message));
+    const QString path = w.folder.filePath(u"svet.xml"_s);
+    const SaveFailure refused{.kind = SaveFailure::Kind::NotARegularFile,
+                              .file = path,
+                              .path = path,
+                              .entry = SaveFailure::Entry::Folder};
+    QCOMPARE(saveAndReadTheMessage(w), saveFailureText(refused));
     QVERIFY(WindowState(w) == before);
     QVERIFY(QFileInfo(w.folder.filePath(u"svet.xml"_s)).isDir());
     QCOMPARE(w.folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -266,27 +277,32 @@ void TestSaveCommand::messageShowsTextsAsTyped_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<SaveFailure>("refused"); // without the file
+    using enum SaveFailure::Kind;
     QTest::newRow("name with markup")
-        << u"txtName"_s << u"<b>tučně</b>"_s
-        << QStringList{u"„<b>tučně</b>“"_s, u"znaky \\ / : * ? \" < > |"_s};
+        << u"txtName"_s << u"<b>tučně</b>"_s << u"<b>tučně</b>.xml"_s
+        << SaveFailure{.kind = NameNotAFileName, .text = u"<b>tučně</b>"_s};
     QTest::newRow("width with markup")
-        << u"cmbSirka"_s << u"<h1>12</h1>"_s << QStringList{u"šířka „<h1>12</h1>“"_s};
-    QTest::newRow("entity") << u"cmbVyska"_s << u"&lt;4&gt;"_s
-                            << QStringList{u"výška „&lt;4&gt;“"_s};
+        << u"cmbSirka"_s << u"<h1>12</h1>"_s << u"svet.xml"_s
+        << SaveFailure{.kind = WidthNotOfTheMap, .text = u"<h1>12</h1>"_s, .mapSize = 10};
+    QTest::newRow("entity") << u"cmbVyska"_s << u"&lt;4&gt;"_s << u"svet.xml"_s
+                            << SaveFailure{.kind = HeightNotOfTheMap,
+                                           .text = u"&lt;4&gt;"_s,
+                                           .mapSize = 10};
 }
 
 void TestSaveCommand::messageShowsTextsAsTyped()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QFETCH(QStringList, shown);
+    QFETCH(QString, file);
+    QFETCH(SaveFailure, refused);
     FormWindow w;
     QVERIFY(w.exposed());
     w.typeInto(control, text);
-    const QString message = saveAndReadTheMessage(w);
-    for (const QString &part : shown)
-        QVERIFY2(message.contains(part), qPrintable(message));
+    refused.file = w.folder.path() + u"/"_s + file;
+    QCOMPARE(saveAndReadTheMessage(w), saveFailureText(refused));
     QCOMPARE(filesIn(w.folder.path()), QStringList());
 }
 
@@ -312,8 +328,11 @@ void TestSaveCommand::failuresShareOneButtonIcon()
         return objects.size();
     };
     const qsizetype objects = lasting();
+    const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
+                              .file = w.folder.path() + u"/a:b.xml"_s,
+                              .text = u"a:b"_s};
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(saveAndReadTheMessage(w, lookAtTheIcon).contains(u"„a:b“"_s));
+        QCOMPARE(saveAndReadTheMessage(w, lookAtTheIcon), saveFailureText(refused));
         QCOMPARE(lasting(), objects);
     }
     QVERIFY(!w.form.findChild<QMessageBox *>());

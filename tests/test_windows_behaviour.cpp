@@ -4,6 +4,7 @@
 
 #include "form_window.h"
 #include "orvanta_version.h"
+#include "window/save_failure_text.h"
 #include "world_files.h"
 
 #include <QFile>
@@ -146,7 +147,8 @@ void TestWindowsBehaviour::readOnlyFileIsKeptAndReported()
     const QString message = messageOfSaving(w);
     SetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()), FILE_ATTRIBUTE_NORMAL);
     QCOMPARE(contentOf(path), QByteArray("earlier"));
-    QVERIFY2(message.contains(u"jen pro čtení"_s), qPrintable(message));
+    const SaveFailure refused{.kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path};
+    QCOMPARE(message, saveFailureText(refused));
     // Shown in the notation of Windows, with backslashes.
     const QString shown = QDir::toNativeSeparators(path);
     QVERIFY(shown.contains(u'\\') && !shown.contains(u'/'));
@@ -168,8 +170,10 @@ void TestWindowsBehaviour::deviceNamesAndReservedCharactersAreRefused()
     FormWindow w;
     QVERIFY(w.exposed());
     w.typeInto(u"txtName"_s, name);
-    const QString message = messageOfSaving(w);
-    QVERIFY2(message.contains(u"nemůže být názvem souboru"_s), qPrintable(message));
+    const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
+                              .file = w.folder.path() + u"/"_s + name + u".xml"_s,
+                              .text = name};
+    QCOMPARE(messageOfSaving(w), saveFailureText(refused));
     QCOMPARE(filesIn(w.folder.path()), QStringList());
     QCOMPARE(filesIn(w.sandbox.path()), QStringList());
 }

@@ -1,8 +1,8 @@
 #include "file_size_limit.h"
+#include "save_failures.h"
 #include "world_file_name.h"
 #include "world_files.h"
 #include "world_save.h"
-#include "world_text.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,12 +37,14 @@ WorldSnapshot named(const QString &name)
     return world;
 }
 
-QByteArray expectedBytes(const WorldSnapshot &world)
-{
-    return *worldFileBytes(world);
-}
-
 #ifdef Q_OS_UNIX
+
+// The sandbox's folder without the links in its own path, so that the paths a save
+// resolves links to are known.
+QDir resolvedRoot(const QTemporaryDir &sandbox)
+{
+    return QDir(QFileInfo(sandbox.path()).canonicalFilePath());
+}
 
 bool makeLink(const QString &target, const QString &link)
 {
@@ -102,14 +104,16 @@ private slots:
     void emptyNameWritesDotXml();
     void refusedNameWritesNothing_data();
     void refusedNameWritesNothing();
-    void sizeNotOfTheMapWritesNothing_data();
-    void sizeNotOfTheMapWritesNothing();
+    void refusedSizeWritesNothing_data();
+    void refusedSizeWritesNothing();
     void readOnlyFileIsKept();
     void failedWriteKeepsTheOldFile();
     void followsLinksToRegularFiles_data();
     void followsLinksToRegularFiles();
     void refusesWhatIsNoRegularFile_data();
     void refusesWhatIsNoRegularFile();
+    void followsAsManyLinksAsTheKernel_data();
+    void followsAsManyLinksAsTheKernel();
     void linksInSharedFolders_data();
     void linksInSharedFolders();
 };
@@ -165,14 +169,11 @@ void TestWorldSave::tellsStorableNames()
 void TestWorldSave::writesTheWorldFile()
 {
     QTemporaryDir folder;
-    const WorldSnapshot world = paintedWorld();
-    const SaveOutcome outcome = saveWorld(world, folder.path());
-    QVERIFY2(outcome.saved(), qPrintable(outcome.error));
-    QCOMPARE(outcome.path, QDir::toNativeSeparators(folder.filePath(u"svet.xml"_s)));
-    const QByteArray bytes = contentOf(folder.filePath(u"svet.xml"_s));
-    QCOMPARE(bytes, expectedBytes(world));
-    QVERIFY(bytes.contains("<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
-    QVERIFY(bytes.endsWith("</world>\r\n"));
+    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(contentOf(folder.filePath(u"svet.xml"_s)), exampleWorldFile());
+    QCOMPARE(saveWorld(paintedWorld(), folder.path()), std::nullopt);
+    QVERIFY(contentOf(folder.filePath(u"svet.xml"_s))
+                .contains("\r\n<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
@@ -181,17 +182,17 @@ void TestWorldSave::replacesAnOlderFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, QByteArray(5000, 'x')));
-    QVERIFY(saveWorld(paintedWorld(), folder.path()).saved());
-    QCOMPARE(contentOf(path), expectedBytes(paintedWorld()));
-    QVERIFY(saveWorld(paintedWorld(), folder.path()).saved());
-    QCOMPARE(contentOf(path), expectedBytes(paintedWorld()));
+    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(contentOf(path), exampleWorldFile());
+    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(contentOf(path), exampleWorldFile());
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
 void TestWorldSave::emptyNameWritesDotXml()
 {
     QTemporaryDir folder;
-    QVERIFY(saveWorld(named(u""_s), folder.path()).saved());
+    QCOMPARE(saveWorld(named(u""_s), folder.path()), std::nullopt);
     const QByteArray bytes = contentOf(folder.filePath(u".xml"_s));
     QVERIFY(bytes.contains("\r\n<name></name>\r\n"));
 }
@@ -212,39 +213,52 @@ void TestWorldSave::refusedNameWritesNothing()
     QTemporaryDir parent;
     const QString folder = parent.filePath(u"program"_s);
     QVERIFY(QDir().mkpath(folder + u"/sub"_s));
-    const SaveOutcome outcome = saveWorld(named(name), folder);
-    QVERIFY(!outcome.saved());
-    QVERIFY(outcome.error.contains(name));
-    QVERIFY(outcome.error.contains(outcome.path));
+    const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
+                              .file = folder + u"/"_s + name + u".xml"_s,
+                              .text = name};
+    QCOMPARE(saveWorld(named(name), folder), refused);
     QCOMPARE(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder + u"/sub"_s).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void TestWorldSave::sizeNotOfTheMapWritesNothing_data()
+void TestWorldSave::refusedSizeWritesNothing_data()
 {
+    QTest::addColumn<int>("cols");
     QTest::addColumn<int>("setting");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed width") << int(WorldSetting::Width) << u"12"_s;
-    QTest::newRow("width with a blank") << int(WorldSetting::Width) << u"10 "_s;
-    QTest::newRow("width not a number") << int(WorldSetting::Width) << u"abc"_s;
-    QTest::newRow("too wide for ids") << int(WorldSetting::Width) << u"300"_s;
-    QTest::newRow("typed height") << int(WorldSetting::Height) << u"4"_s;
-    QTest::newRow("empty height") << int(WorldSetting::Height) << u""_s;
+    QTest::addColumn<SaveFailure>("refused"); // without the file
+    using enum SaveFailure::Kind;
+    const auto width = [](const QString &text) {
+        return SaveFailure{.kind = WidthNotOfTheMap, .text = text, .mapSize = 10};
+    };
+    const auto height = [](const QString &text) {
+        return SaveFailure{.kind = HeightNotOfTheMap, .text = text, .mapSize = 10};
+    };
+    const int w = int(WorldSetting::Width);
+    const int h = int(WorldSetting::Height);
+    QTest::newRow("typed width") << 10 << w << u"12"_s << width(u"12"_s);
+    QTest::newRow("width with a blank") << 10 << w << u"10 "_s << width(u"10 "_s);
+    QTest::newRow("width not a number") << 10 << w << u"abc"_s << width(u"abc"_s);
+    QTest::newRow("too wide for ids") << 10 << w << u"300"_s << width(u"300"_s);
+    QTest::newRow("typed height") << 10 << h << u"4"_s << height(u"4"_s);
+    QTest::newRow("empty height") << 10 << h << u""_s << height(u""_s);
+    // Ids multiply the row by the width, which must fit in a byte.
+    QTest::newRow("map too wide for ids")
+        << 300 << w << u"300"_s << SaveFailure{.kind = WidthNotNumbering, .text = u"300"_s};
 }
 
-void TestWorldSave::sizeNotOfTheMapWritesNothing()
+void TestWorldSave::refusedSizeWritesNothing()
 {
+    QFETCH(int, cols);
     QFETCH(int, setting);
     QFETCH(QString, text);
+    QFETCH(SaveFailure, refused);
     QTemporaryDir folder;
-    WorldSnapshot world = paintedWorld();
+    WorldSnapshot world = startWorld(10, cols);
     world.settings[setting] = text;
-    const SaveOutcome outcome = saveWorld(world, folder.path());
-    QVERIFY(!outcome.saved());
-    QVERIFY2(outcome.error.contains(u"„%1“"_s.arg(text)), qPrintable(outcome.error));
-    QVERIFY(outcome.error.contains(u"10"_s));
-    QVERIFY(outcome.error.contains(outcome.path));
+    refused.file = folder.filePath(u"svet.xml"_s);
+    QCOMPARE(saveWorld(world, folder.path()), refused);
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
@@ -254,9 +268,8 @@ void TestWorldSave::readOnlyFileIsKept()
     const QString path = folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, "old world"));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const SaveOutcome outcome = saveWorld(paintedWorld(), folder.path());
-    QVERIFY(!outcome.saved());
-    QVERIFY(outcome.error.contains(QDir::toNativeSeparators(path)));
+    const SaveFailure refused{.kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path};
+    QCOMPARE(saveWorld(paintedWorld(), folder.path()), refused);
     QCOMPARE(contentOf(path), QByteArray("old world"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
@@ -276,11 +289,12 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
         ignoreFileSizeLimitSignal();
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const SaveOutcome outcome = saveWorld(paintedWorld(), folder.path());
-        const QString expected =
-            u"Svět nebyl uložen do souboru „%1“: soubor nelze zapsat: %2"_s.arg(
-                QDir::toNativeSeparators(path), qt_error_string(EFBIG));
-        _exit(outcome.saved() ? 2 : outcome.error == expected ? 3 : 4);
+        const std::optional<SaveFailure> failure = saveWorld(paintedWorld(), folder.path());
+        const SaveFailure expected{.kind = SaveFailure::Kind::CannotWrite,
+                                   .file = path,
+                                   .path = path,
+                                   .reason = qt_error_string(EFBIG)};
+        _exit(!failure ? 2 : *failure == expected ? 3 : 4);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
@@ -321,9 +335,8 @@ void TestWorldSave::followsLinksToRegularFiles()
     const QStringList program = entriesOf(root.filePath(u"program"_s));
     const QStringList games = entriesOf(root.filePath(u"games"_s));
 
-    const SaveOutcome outcome = saveWorld(paintedWorld(), root.filePath(u"program"_s));
-    QVERIFY2(outcome.saved(), qPrintable(outcome.error));
-    QCOMPARE(contentOf(world), expectedBytes(paintedWorld()));
+    QCOMPARE(saveWorld(exampleWorld(), root.filePath(u"program"_s)), std::nullopt);
+    QCOMPARE(contentOf(world), exampleWorldFile());
     QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
     QCOMPARE(entriesOf(root.filePath(u"games"_s)), games);
 #else
@@ -333,29 +346,43 @@ void TestWorldSave::followsLinksToRegularFiles()
 
 void TestWorldSave::refusesWhatIsNoRegularFile_data()
 {
-    QTest::addColumn<QString>("entry"); // what is made in svet.xml's place
-    QTest::addColumn<QString>("said");
-    QTest::newRow("named pipe") << u"fifo"_s << u"je pojmenovaná roura"_s;
-    QTest::newRow("folder") << u"folder"_s << u"je složka"_s;
-    QTest::newRow("socket") << u"socket"_s << u"je soket"_s;
-    QTest::newRow("device") << u"device"_s << u"je zařízení"_s;
-    QTest::newRow("link to a named pipe") << u"link:../other/pipe"_s << u"je pojmenovaná roura"_s;
-    QTest::newRow("link to a folder") << u"link:../other"_s << u"je složka"_s;
-    QTest::newRow("link to the root") << u"link:/"_s << u"„/“ je složka"_s;
+    QTest::addColumn<QString>("entry");       // what is made in svet.xml's place
+    QTest::addColumn<SaveFailure>("refused"); // without the file; SANDBOX for its folder
+    using enum SaveFailure::Kind;
+    using Entry = SaveFailure::Entry;
+    const auto notRegular = [](const QString &path, Entry entry) {
+        return SaveFailure{.kind = NotARegularFile, .path = path, .entry = entry};
+    };
+    const QString own = u"SANDBOX/program/svet.xml"_s;
+    QTest::newRow("named pipe") << u"fifo"_s << notRegular(own, Entry::NamedPipe);
+    QTest::newRow("folder") << u"folder"_s << notRegular(own, Entry::Folder);
+    QTest::newRow("socket") << u"socket"_s << notRegular(own, Entry::Socket);
+    QTest::newRow("device") << u"device"_s << notRegular(own, Entry::Device);
+    QTest::newRow("link to a named pipe")
+        << u"link:../other/pipe"_s << notRegular(u"SANDBOX/other/pipe"_s, Entry::NamedPipe);
+    QTest::newRow("link to a folder")
+        << u"link:../other"_s << notRegular(u"SANDBOX/other"_s, Entry::Folder);
+    QTest::newRow("link to the root") << u"link:/"_s << notRegular(u"/"_s, Entry::Folder);
     // A device of the test's own: a fault must not turn the system's /dev/null into a file.
-    QTest::newRow("link to a device") << u"link:../other/device"_s << u"je zařízení"_s;
-    QTest::newRow("dangling link") << u"link:../other/missing.xml"_s << u"neexistuje"_s;
-    QTest::newRow("dangling link into no folder") << u"link:../none/x.xml"_s << u"neexistuje"_s;
-    QTest::newRow("link to itself") << u"link:svet.xml"_s << u"v kruhu"_s;
+    QTest::newRow("link to a device")
+        << u"link:../other/device"_s << notRegular(u"SANDBOX/other/device"_s, Entry::Device);
+    QTest::newRow("dangling link")
+        << u"link:../other/missing.xml"_s
+        << SaveFailure{.kind = DanglingLink, .path = u"SANDBOX/other/missing.xml"_s};
+    QTest::newRow("dangling link into no folder")
+        << u"link:../none/x.xml"_s
+        << SaveFailure{.kind = DanglingLink, .path = u"SANDBOX/none/x.xml"_s};
+    QTest::newRow("link to itself")
+        << u"link:svet.xml"_s << SaveFailure{.kind = TooManyLinks, .path = own};
 }
 
 void TestWorldSave::refusesWhatIsNoRegularFile()
 {
 #ifdef Q_OS_UNIX
     QFETCH(QString, entry);
-    QFETCH(QString, said);
+    QFETCH(SaveFailure, refused);
     QTemporaryDir sandbox;
-    const QDir root(sandbox.path());
+    const QDir root = resolvedRoot(sandbox);
     QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"other"_s));
     QVERIFY(mkfifo(QFile::encodeName(root.filePath(u"other/pipe"_s)).constData(), 0644) == 0);
     const QString name = root.filePath(u"program/svet.xml"_s);
@@ -376,16 +403,57 @@ void TestWorldSave::refusesWhatIsNoRegularFile()
     const QStringList program = entriesOf(root.filePath(u"program"_s));
     const QStringList other = entriesOf(root.filePath(u"other"_s));
 
-    const SaveOutcome outcome = saveWorld(paintedWorld(), root.filePath(u"program"_s));
-    QVERIFY(!outcome.saved());
-    QVERIFY2(outcome.error.contains(said), qPrintable(outcome.error));
-    QVERIFY(outcome.error.startsWith(u"Svět nebyl uložen do souboru „%1“: "_s.arg(outcome.path)));
+    refused.file = name;
+    refused.path.replace(u"SANDBOX"_s, root.path());
+    QCOMPARE(saveWorld(paintedWorld(), root.filePath(u"program"_s)), refused);
     QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
     QCOMPARE(entriesOf(root.filePath(u"other"_s)), other);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({u"other"_s, u"program"_s}));
 #else
     QSKIP("named pipes, sockets and devices as tested here are POSIX");
+#endif
+}
+
+void TestWorldSave::followsAsManyLinksAsTheKernel_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("40 links") << 40 << true;
+    QTest::newRow("41 links") << 41 << false;
+}
+
+// svet.xml is the first link of a chain through the folder "chain" to games/world.xml.
+void TestWorldSave::followsAsManyLinksAsTheKernel()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, links);
+    QFETCH(bool, followed);
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"chain"_s) && root.mkdir(u"games"_s));
+    const QString world = root.filePath(u"games/world.xml"_s);
+    QVERIFY(writeFile(world, "old world"));
+    QVERIFY(makeLink(u"../chain/1"_s, root.filePath(u"program/svet.xml"_s)));
+    for (int link = 1; link < links - 1; ++link)
+        QVERIFY(makeLink(QString::number(link + 1), root.filePath(u"chain/%1"_s.arg(link))));
+    QVERIFY(makeLink(u"../games/world.xml"_s, root.filePath(u"chain/%1"_s.arg(links - 1))));
+
+    const std::optional<SaveFailure> failure =
+        saveWorld(exampleWorld(), root.filePath(u"program"_s));
+    if (followed) {
+        QCOMPARE(failure, std::nullopt);
+        QCOMPARE(contentOf(world), exampleWorldFile());
+    } else {
+        const SaveFailure refused{.kind = SaveFailure::Kind::TooManyLinks,
+                                  .file = root.filePath(u"program/svet.xml"_s),
+                                  .path = root.filePath(u"chain/40"_s)};
+        QCOMPARE(failure, refused);
+        QCOMPARE(contentOf(world), QByteArray("old world"));
+    }
+    QCOMPARE(filesIn(root.filePath(u"games"_s)), QStringList({u"world.xml"_s}));
+#else
+    QSKIP("symbolic links as tested here are POSIX");
 #endif
 }
 
@@ -413,7 +481,7 @@ void TestWorldSave::linksInSharedFolders()
     if (othersLink && geteuid() != 0)
         QSKIP("giving a link to another user needs root");
     QTemporaryDir sandbox;
-    const QDir root(sandbox.path());
+    const QDir root = resolvedRoot(sandbox);
     QVERIFY(root.mkdir(u"shared"_s) && root.mkdir(u"games"_s));
     const QString shared = root.filePath(u"shared"_s);
     QVERIFY(chmod(QFile::encodeName(shared).constData(), sticky ? 01777 : 0777) == 0);
@@ -424,13 +492,17 @@ void TestWorldSave::linksInSharedFolders()
     if (othersLink)
         QVERIFY(lchown(QFile::encodeName(link).constData(), 4242, 4242) == 0);
 
-    const SaveOutcome outcome =
-        saveWorld(paintedWorld(), linkedFolder ? shared + u"/program"_s : shared);
-    QCOMPARE(outcome.saved(), followed);
-    QCOMPARE(contentOf(world), followed ? expectedBytes(paintedWorld()) : "old world");
-    if (!followed) {
-        QVERIFY2(outcome.error.contains(u"odkaz „%1“ patří jinému uživateli"_s.arg(link)),
-                 qPrintable(outcome.error));
+    const QString folder = linkedFolder ? shared + u"/program"_s : shared;
+    const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
+    if (followed) {
+        QCOMPARE(failure, std::nullopt);
+        QCOMPARE(contentOf(world), exampleWorldFile());
+    } else {
+        const SaveFailure refused{.kind = SaveFailure::Kind::SharedFolderLink,
+                                  .file = folder + u"/svet.xml"_s,
+                                  .path = link};
+        QCOMPARE(failure, refused);
+        QCOMPARE(contentOf(world), QByteArray("old world"));
     }
     QCOMPARE(kindAt(link), mode_t(S_IFLNK));
     QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

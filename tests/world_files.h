@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 // A map of the given size as the window has it at start-up: the settings' start texts,
 // the lists showing the size, every field untouched.
@@ -43,4 +44,21 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 inline QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The world of tests/data/world_3x3.xml: a 3 × 3 map, six fields painted, three with units.
+inline WorldSnapshot exampleWorld()
+{
+    WorldSnapshot world = startWorld(3, 3);
+    world.cells = {
+        QStringLiteral("0;Beruška;5"), QStringLiteral("1;;"), QString(), QStringLiteral("2;;"),
+        QStringLiteral("0;Komár;12"),  QStringLiteral("3;;"), QString(), QString(),
+        QStringLiteral("1;Šváb;2")};
+    return world;
+}
+
+// tests/data/world_3x3.xml, byte for byte.
+inline QByteArray exampleWorldFile()
+{
+    return contentOf(QFINDTESTDATA("data/world_3x3.xml"));
 }

@@ -1,27 +1,24 @@
 #include "world_file_target.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <climits>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-QString notARegularFile(const QString &path, const QString &kind)
+SaveFailure notARegularFile(const QString &path, SaveFailure::Entry entry)
 {
-    return u"„%1“ je %2, ne obyčejný soubor."_s.arg(QDir::toNativeSeparators(path), kind);
+    return {.kind = SaveFailure::Kind::NotARegularFile, .path = path, .entry = entry};
 }
 
-QString danglingLink(const QString &target)
+SaveFailure danglingLink(const QString &target)
 {
-    return u"odkaz vede na „%1“, který neexistuje."_s.arg(QDir::toNativeSeparators(target));
+    return {.kind = SaveFailure::Kind::DanglingLink, .path = target};
 }
 
 } // namespace
@@ -53,23 +50,28 @@ std::optional<QByteArray> linkTarget(const QByteArray &link)
     return target;
 }
 
-QString kindOf(mode_t mode)
+SaveFailure::Entry entryOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return u"složka"_s;
+        return SaveFailure::Entry::Folder;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"zařízení"_s;
+        return SaveFailure::Entry::Device;
     if (S_ISFIFO(mode))
-        return u"pojmenovaná roura"_s;
+        return SaveFailure::Entry::NamedPipe;
     if (S_ISSOCK(mode))
-        return u"soket"_s;
-    return u"zvláštní soubor"_s;
+        return SaveFailure::Entry::Socket;
+    return SaveFailure::Entry::Special;
+}
+
+SaveFailure linkFailure(SaveFailure::Kind kind, const QByteArray &link)
+{
+    return {.kind = kind, .path = QFile::decodeName(link)};
 }
 
 struct Resolved
 {
     QByteArray path; // without links
-    QString refusal;
+    std::optional<SaveFailure> refusal;
 };
 
 // Walks the path one name at a time, as the kernel does, and replaces every link by
@@ -94,16 +96,12 @@ Resolved resolve(const QByteArray &absolute)
             continue;
         }
         if (++links > maxLinks)
-            return {{}, u"odkazy na soubor vedou v kruhu nebo je jich příliš mnoho."_s};
-        if (!mayFollow(entry, resolved)) {
-            return {{},
-                    u"odkaz „%1“ patří jinému uživateli a leží ve složce, do které smí "
-                    u"zapisovat každý; takovému odkazu program nenásleduje."_s.arg(
-                        QFile::decodeName(next))};
-        }
+            return {{}, linkFailure(SaveFailure::Kind::TooManyLinks, next)};
+        if (!mayFollow(entry, resolved))
+            return {{}, linkFailure(SaveFailure::Kind::SharedFolderLink, next)};
         const std::optional<QByteArray> target = linkTarget(next);
         if (!target)
-            return {{}, u"odkaz „%1“ nelze přečíst."_s.arg(QFile::decodeName(next))};
+            return {{}, linkFailure(SaveFailure::Kind::UnreadableLink, next)};
         if (target->startsWith('/'))
             resolved.clear();
         pending = target->split('/') + pending;
@@ -117,13 +115,13 @@ WorldFileTarget worldFileTarget(const QString &path)
 {
     const QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const Resolved resolved = resolve(absolute);
-    if (!resolved.refusal.isEmpty())
+    if (resolved.refusal)
         return {path, resolved.refusal};
     const QString target = QFile::decodeName(resolved.path);
     struct stat entry;
     if (lstat(resolved.path.constData(), &entry) == 0) {
         if (!S_ISREG(entry.st_mode))
-            return {target, notARegularFile(target, kindOf(entry.st_mode))};
+            return {target, notARegularFile(target, entryOf(entry.st_mode))};
     } else if (lstat(absolute.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
         return {target, danglingLink(target)};
     }
@@ -137,7 +135,7 @@ WorldFileTarget worldFileTarget(const QString &path)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return {path, notARegularFile(path, u"složka"_s)};
+        return {path, notARegularFile(path, SaveFailure::Entry::Folder)};
     if (file.isSymLink() && !file.exists())
         return {path, danglingLink(file.symLinkTarget())};
     return {path, {}};

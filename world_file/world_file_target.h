@@ -1,12 +1,16 @@
 #pragma once
 
+#include "save_failure.h"
+
 #include <QString>
+
+#include <optional>
 
 // The file that a save writes, found once before it writes.
 struct WorldFileTarget
 {
-    QString path;    // the file to create or replace; on POSIX systems no link is left in it
-    QString refusal; // empty when the save may write there; otherwise why not, in Czech
+    QString path; // the file to create or replace; on POSIX systems no link is left in it
+    std::optional<SaveFailure> refusal; // none when the save may write there
 };
 
 // Follows the symbolic links of path to the file they lead to, so that a world linked

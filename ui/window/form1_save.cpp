@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "map/map_grid.h"
+#include "window/save_failure_text.h"
 #include "world_save.h"
 
 #include <QAbstractButton>
@@ -21,9 +22,8 @@ void Form1::cmdSave_Click()
         for (int col = 0; col < world.cols; ++col)
             world.cells << plac->TextMatrix(row, col);
     }
-    const SaveOutcome outcome = saveWorld(world, m_saveFolder);
-    if (!outcome.saved())
-        reportSaveFailure(outcome.error);
+    if (const std::optional<SaveFailure> failure = saveWorld(world, m_saveFolder))
+        reportSaveFailure(saveFailureText(*failure));
 }
 
 void Form1::reportSaveFailure(const QString &error)

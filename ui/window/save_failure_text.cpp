@@ -1,0 +1,72 @@
+#include "save_failure_text.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString entryText(SaveFailure::Entry entry)
+{
+    switch (entry) {
+    case SaveFailure::Entry::Folder:
+        return u"složka"_s;
+    case SaveFailure::Entry::Device:
+        return u"zařízení"_s;
+    case SaveFailure::Entry::NamedPipe:
+        return u"pojmenovaná roura"_s;
+    case SaveFailure::Entry::Socket:
+        return u"soket"_s;
+    case SaveFailure::Entry::Special:
+        return u"zvláštní soubor"_s;
+    }
+    return {};
+}
+
+// Why, to follow "the world was not saved to the file ...:".
+QString reasonText(const SaveFailure &failure)
+{
+    const QString shownPath = QDir::toNativeSeparators(failure.path);
+    switch (failure.kind) {
+    case SaveFailure::Kind::WidthNotOfTheMap:
+        return u"šířka „%1“ neodpovídá mapě, která je široká %2. "
+               u"Vyberte šířku ze seznamu."_s.arg(failure.text, QString::number(failure.mapSize));
+    case SaveFailure::Kind::HeightNotOfTheMap:
+        return u"výška „%1“ neodpovídá mapě, která je vysoká %2. "
+               u"Vyberte výšku ze seznamu."_s.arg(failure.text, QString::number(failure.mapSize));
+    case SaveFailure::Kind::NameNotAFileName:
+        return u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
+               u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
+               u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(failure.text);
+    case SaveFailure::Kind::WidthNotNumbering:
+        return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(failure.text);
+    case SaveFailure::Kind::NotARegularFile:
+        return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, entryText(failure.entry));
+    case SaveFailure::Kind::DanglingLink:
+        return u"odkaz vede na „%1“, který neexistuje."_s.arg(shownPath);
+    case SaveFailure::Kind::TooManyLinks:
+        return u"odkazy na soubor vedou v kruhu nebo je jich příliš mnoho."_s;
+    case SaveFailure::Kind::SharedFolderLink:
+        return u"odkaz „%1“ patří jinému uživateli a leží ve složce, do které smí "
+               u"zapisovat každý; takovému odkazu program nenásleduje."_s.arg(shownPath);
+    case SaveFailure::Kind::UnreadableLink:
+        return u"odkaz „%1“ nelze přečíst."_s.arg(shownPath);
+    case SaveFailure::Kind::ReadOnly:
+        return u"soubor je jen pro čtení."_s;
+    case SaveFailure::Kind::CannotCreate:
+        return u"soubor nelze vytvořit: "_s + failure.reason;
+    case SaveFailure::Kind::CannotWrite:
+        return u"soubor nelze zapsat: "_s + failure.reason;
+    case SaveFailure::Kind::ChangedDuringSave:
+        return u"soubor se během ukládání změnil."_s;
+    }
+    return {};
+}
+
+} // namespace
+
+QString saveFailureText(const SaveFailure &failure)
+{
+    return u"Svět nebyl uložen do souboru „%1“: %2"_s.arg(QDir::toNativeSeparators(failure.file),
+                                                          reasonText(failure));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// What kept a world file from being written, as data; ui/ puts it into words.
+struct SaveFailure
+{
+    enum class Kind
+    {
+        WidthNotOfTheMap,  // text: the width text; mapSize: the map's column count
+        HeightNotOfTheMap, // text: the height text; mapSize: the map's row count
+        NameNotAFileName,  // text: the world's name
+        WidthNotNumbering, // text: the width text, whose width factor fails
+        NotARegularFile,   // path: what the links lead to; entry: what it is instead
+        DanglingLink,      // path: the missing file the link leads to
+        TooManyLinks,      // path: the link past the limit, where links in a loop end too
+        SharedFolderLink,  // path: another user's link in a sticky folder everyone writes to
+        UnreadableLink,    // path: the link
+        ReadOnly,          // path: the file
+        CannotCreate,      // path: the file; reason
+        CannotWrite,       // path: the file; reason
+        ChangedDuringSave, // path: the file, found otherwise once it was opened
+    };
+    // What stands where a regular file should.
+    enum class Entry
+    {
+        Folder,
+        Device,
+        NamedPipe,
+        Socket,
+        Special
+    };
+
+    Kind kind;
+    QString file = {}; // the world file that was not written, as worldFilePath gives it
+    QString path = {}; // the entry concerned, in Qt's notation
+    QString text = {}; // the setting text concerned
+    int mapSize = 0;   // what the width or height text must say
+    Entry entry = Entry::Special;
+    QString reason = {}; // the system's reason, as Qt tells it
+
+    friend bool operator==(const SaveFailure &, const SaveFailure &) = default;
+};
