@@ -79,9 +79,9 @@ void MapGridModel::setText(int row, int column, const QString &text)
     cellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
-void MapGridModel::setBackground(int row, int column, const QColor &color)
+void MapGridModel::setBackground(int row, int column, const QColor &colour)
 {
-    cell(row, column).background = color;
+    cell(row, column).background = colour;
     // The text's colour is chosen to be readable on the background.
     cellChanged(row, column, {Qt::BackgroundRole, Qt::ForegroundRole});
 }

@@ -25,7 +25,7 @@ public:
 
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
-    void setBackground(int row, int column, const QColor &color);
+    void setBackground(int row, int column, const QColor &colour);
 
 private:
     struct Cell
