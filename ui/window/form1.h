@@ -30,6 +30,13 @@ public:
     // Worlds are saved into saveFolder, the program's own folder.
     explicit Form1(const QString &saveFolder, QWidget *parent = nullptr);
 
+    // Whether the world on show may be replaced or closed: true without changes, or
+    // once the user has saved them or chosen not to; false when the user went back or
+    // the save failed.
+    [[nodiscard]] bool mayLeaveWorld();
+    // The world on show is as it was opened or saved.
+    void markUnchanged();
+
 private:
     using TabOrder = std::vector<std::pair<int, QWidget *>>; // tab index, control
 
