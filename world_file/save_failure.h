@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_entry.h"
+
 #include <QString>
 
 // What kept a world file from being written, as data; ui/ puts it into words.
@@ -21,15 +23,7 @@ struct SaveFailure
         CannotWrite,       // path: the file; reason
         ChangedDuringSave, // path: the file, found otherwise once it was opened
     };
-    // What stands where a regular file should.
-    enum class Entry
-    {
-        Folder,
-        Device,
-        NamedPipe,
-        Socket,
-        Special
-    };
+    using Entry = FileEntry;
 
     Kind kind;
     QString file = {}; // the world file that was not written, as worldFilePath gives it
