@@ -160,6 +160,7 @@ void Form1::connectHandlers()
     connect(plac, &MapGrid::DblClick, this, &Form1::plac_DblClick);
     connect(plac, &MapGrid::SelChange, this, &Form1::plac_SelChange);
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
+    watchTypedChanges();
 }
 
 void Form1::Form_Load()
@@ -197,6 +198,7 @@ void Form1::cmbSirka_Click()
     plac->setCols(cmbSirka->currentText().toInt());
     ResizeColumns();
     plac->Refresh();
+    markChanged();
 }
 
 void Form1::cmbVyska_Click()
@@ -204,4 +206,5 @@ void Form1::cmbVyska_Click()
     plac->setRows(cmbVyska->currentText().toInt());
     ResizeColumns();
     plac->Refresh();
+    markChanged();
 }

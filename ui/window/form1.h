@@ -17,6 +17,7 @@ class PalettePicture;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 
 // The editor's only window. It builds its controls from the layout table, runs the
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] bool mayLeaveWorld();
     // The world on show is as it was opened or saved.
     void markUnchanged();
+
+protected:
+    // Every way of closing the window comes here: with changes, it asks first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     using TabOrder = std::vector<std::pair<int, QWidget *>>; // tab index, control
@@ -70,7 +75,14 @@ private:
 
     // Saving the world (save_command.cpp).
     void cmdSave_Click();
-    void reportSaveFailure(const QString &error);
+    // Saves the world on show, which is then unchanged. A failure returns the message
+    // that says why, not yet shown; it deletes itself when closed.
+    [[nodiscard]] QMessageBox *saveShownWorld();
+
+    // Whether the world was changed since it was opened or saved (changes.cpp).
+    void markChanged();
+    [[nodiscard]] bool hasChanges() const;
+    void watchTypedChanges();
 
     QString m_saveFolder;
     QIcon m_saveFailureIcon; // the button icon of every failure message
@@ -89,4 +101,6 @@ private:
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 
     std::array<std::uint8_t, 12> fieldColors{};
+
+    bool m_changed = false;
 };

@@ -1,8 +1,82 @@
 #include "form1.h"
 
-bool Form1::mayLeaveWorld()
+#include "controls/choice_combo_box.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *parent)
 {
-    return true;
+    QMessageBox box(QMessageBox::Warning, u"Orvanta"_s,
+                    u"Uložit změny ve světě „%1“?"_s.arg(worldName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // The name is the user's own text, which must show as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    // Qt's Czech texts say "Zahodit", or "Zavřít bez uložení" on GNOME, which sounds like
+    // throwing the world away; the button only leaves it unsaved.
+    box.button(QMessageBox::Discard)->setText(u"Neukládat"_s);
+    return QMessageBox::StandardButton(box.exec());
 }
 
-void Form1::markUnchanged() {}
+} // namespace
+
+// Whether the world changed is known in this file alone: the handlers that change it
+// call markChanged, and a successful open or save calls markUnchanged.
+void Form1::markChanged()
+{
+    m_changed = true;
+}
+
+void Form1::markUnchanged()
+{
+    m_changed = false;
+}
+
+bool Form1::hasChanges() const
+{
+    return m_changed;
+}
+
+// Only what the user types or chooses is a change: texts that the program sets, at
+// start-up or when it opens a world, raise no textEdited.
+void Form1::watchTypedChanges()
+{
+    std::vector<QLineEdit *> boxes(m_settingBoxes.begin(), m_settingBoxes.end());
+    boxes.push_back(txtUnitCount);
+    boxes.push_back(cmbUnits->lineEdit());
+    for (QLineEdit *box : boxes)
+        connect(box, &QLineEdit::textEdited, this, &Form1::markChanged);
+    connect(cmbUnits, &ChoiceComboBox::itemChosen, this, &Form1::markChanged);
+}
+
+bool Form1::mayLeaveWorld()
+{
+    if (!hasChanges())
+        return true;
+    switch (askToSaveChanges(m_settingBoxes[std::size_t(WorldSetting::Name)]->text(), this)) {
+    case QMessageBox::Save:
+        if (QMessageBox *failure = saveShownWorld()) {
+            failure->exec(); // waited for, so that the world stays until the user has read why
+            return false;
+        }
+        return true;
+    case QMessageBox::Discard:
+        return true;
+    default: // Cancel, Escape or the box's own close button
+        return false;
+    }
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(mayLeaveWorld());
+}

@@ -27,6 +27,7 @@ void Form1::PaintCurrentCell()
     plac->setCellBackColor(
         windowsRgb(fieldColors[3 * t], fieldColors[3 * t + 1], fieldColors[3 * t + 2]));
     plac->setText(paintedCellText(int(t), cmbUnits->currentText(), txtUnitCount->text()));
+    markChanged();
     UpdateCellStatus();
 }
 
@@ -47,4 +48,5 @@ void Form1::plac_DblClick()
 {
     plac->setCellBackColor(white);
     plac->setText(QString());
+    markChanged();
 }

@@ -10,7 +10,37 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The message of a failed save. Where buttons show icons, the style makes a new icon for
+// each new button, and Qt keeps the pixmaps of every icon it has drawn in its cache after
+// the box is gone: every box shows the first one's icon instead, kept in sharedIcon.
+QMessageBox *failureMessage(const QString &error, QIcon &sharedIcon, QWidget *parent)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, error, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The message quotes the user's own texts, which must show as typed.
+    box->setTextFormat(Qt::PlainText);
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    if (!ok->icon().isNull()) {
+        if (sharedIcon.isNull())
+            sharedIcon = ok->icon();
+        ok->setIcon(sharedIcon);
+    }
+    return box;
+}
+
+} // namespace
+
 void Form1::cmdSave_Click()
+{
+    // Window-modal and not waited for, so the editor stays as it was behind it.
+    if (QMessageBox *failure = saveShownWorld())
+        failure->open();
+}
+
+QMessageBox *Form1::saveShownWorld()
 {
     WorldSnapshot world;
     for (std::size_t i = 0; i < m_settingBoxes.size(); ++i)
@@ -23,24 +53,7 @@ void Form1::cmdSave_Click()
             world.cells << plac->TextMatrix(row, col);
     }
     if (const std::optional<SaveFailure> failure = saveWorld(world, m_saveFolder))
-        reportSaveFailure(saveFailureText(*failure));
-}
-
-void Form1::reportSaveFailure(const QString &error)
-{
-    // Window-modal and not waited for, so the editor stays as it was behind it.
-    auto *box = new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, error, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // The message quotes the user's own texts, which must show as typed.
-    box->setTextFormat(Qt::PlainText);
-    // Where buttons show icons, the style makes a new icon for each new button, and Qt
-    // keeps the pixmaps of every icon it has drawn in its cache after the box is gone:
-    // every box shows the first one's icon instead.
-    QAbstractButton *ok = box->button(QMessageBox::Ok);
-    if (!ok->icon().isNull()) {
-        if (m_saveFailureIcon.isNull())
-            m_saveFailureIcon = ok->icon();
-        ok->setIcon(m_saveFailureIcon);
-    }
-    box->open();
+        return failureMessage(saveFailureText(*failure), m_saveFailureIcon, this);
+    markUnchanged();
+    return nullptr;
 }
