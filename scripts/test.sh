@@ -25,5 +25,6 @@ scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
 ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} run_tests build-asan
 
 # The Windows build under Wine, when a Windows Qt is at hand (built once per machine by
-# scripts/windows.sh; never here, as it takes too long for a test run).
-scripts/windows.sh --no-qt-build
+# scripts/windows.sh; never here, as it takes too long for a test run). Its zip is
+# checked against the program built above.
+ORVANTA_LINUX_BUILD=build scripts/windows.sh --no-qt-build

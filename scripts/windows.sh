@@ -2,14 +2,17 @@
 # Builds and tests Orvanta for 64-bit Windows from Debian: gets a Windows Qt into a
 # cache (the prebuilt copy in ../shared/windows-qt when its checksum matches, otherwise
 # built once from Debian's own qt6-base source), cross-builds every target with MinGW,
-# runs the whole test suite under Wine on a virtual X display and writes the portable
-# folder as build-windows/orvanta-windows-x64.zip.
+# writes the portable folder as build-windows/orvanta-windows-x64.zip and runs the whole
+# test suite under Wine, the tests side by side, each on a virtual X display and in a
+# Wine prefix of its own (tests/windows/own_wine.sh).
 # usage: scripts/windows.sh [--qt-only] [--from-source] [--no-qt-build]
 #   --qt-only      stop once the Windows Qt is in the cache
 #   --from-source  ignore the prebuilt copy and build Qt from source
 #   --no-qt-build  never build Qt from source: skip everything (exit 0) when no Windows
 #                  Qt is at hand (for CI, whose time the source build would not fit)
-# Environment: ORVANTA_CACHE (default ~/.cache/orvanta), ORVANTA_JOBS (default: all cores).
+# Environment: ORVANTA_CACHE (default ~/.cache/orvanta), ORVANTA_JOBS (build jobs and
+# tests at a time; default: all cores), ORVANTA_LINUX_BUILD (the Linux build that the
+# zip is compared with; default build-windows/linux).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -31,6 +34,7 @@ qt=$cache/qt-$qt_version-mingw
 prebuilt=$(cd "$repo/.." && pwd)/shared/windows-qt/qt-$qt_version-base-mingw-x86_64.tar.xz
 prebuilt_sha256=690b1ac41ee03ee2edaf726b95be527bcb1d10bf2e822e53f43d167197974abc
 build=$repo/build-windows
+linux_build=${ORVANTA_LINUX_BUILD:-$build/linux}
 wine_loader=/usr/lib/wine/wine64
 mingw=x86_64-w64-mingw32
 
@@ -134,8 +138,9 @@ get_windows_qt() {
     fi
 }
 
-# Wine with the cross build's DLLs found: one prefix in the cache, made once; no
-# Mono or Gecko installer dialogs, and Wine's own chatter off unless WINEDEBUG says.
+# Wine with the cross build's DLLs found, in the prefix that WINEPREFIX names or else
+# the one in the cache, made once; no Mono or Gecko installer dialogs, and Wine's own
+# chatter off unless WINEDEBUG says.
 windows_path() { echo "Z:${1//\//\\}"; }
 mingw_dll_folder() { dirname "$("$mingw-g++-posix" -print-file-name="$1")"; }
 write_wine_runner() {
@@ -146,37 +151,41 @@ write_wine_runner() {
     cat >"$build/wine-run" <<RUNNER
 #!/bin/sh
 # Runs a program of the Windows build under Wine. Written by scripts/windows.sh.
-export WINEPREFIX='$cache/wine' WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEPREFIX="\${WINEPREFIX:-$cache/wine}" WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml='
 export WINEDEBUG="\${WINEDEBUG:--all}" WINEPATH='$dll_path'
 exec $wine_loader "\$@"
 RUNNER
     chmod +x "$build/wine-run"
 }
 
+# Made once, and brought up to date here after a Wine upgrade (seconds otherwise), so
+# that the tests' copies never update themselves.
 make_wine_prefix() {
-    [ -f "$cache/wine/system.reg" ] && return 0
-    step "creating the Wine prefix $cache/wine"
-    "$build/wine-run" wineboot --init
+    step "making the Wine prefix $cache/wine ready"
+    WINEPREFIX=$cache/wine "$build/wine-run" wineboot --init
     WINEPREFIX=$cache/wine wineserver --wait
 }
 
+# Every program of the build, the tests too, runs in a copy of the cache's prefix.
 cross_build() {
     step "cross-building Orvanta for Windows into $build"
+    local emulator="$repo/tests/windows/own_wine.sh;$cache/wine;$build/wine-run"
     "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" -DORVANTA_TEST_PLATFORM=windows \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DORVANTA_TEST_PLATFORM=windows \
         >/dev/null
     cmake --build "$build" --parallel "$jobs"
 }
 
-# One test at a time: the GUI tests share the one display and its keyboard focus.
+# As many tests at a time as there are jobs: each has a display and a Wine server of
+# its own, and most of a test's time under Wine is spent waiting, not computing.
 # Every event is several times slower under Wine: a shorter storm keeps the run within
 # bounds and still saves, refuses and paints many times.
 run_tests_under_wine() {
-    step "running the tests under Wine on a virtual display"
-    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} xvfb-run -a -s "-screen 0 1024x768x24" \
-        ctest --test-dir "$build" --output-on-failure --parallel 1
+    step "running the tests under Wine, $jobs at a time"
+    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} \
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
 }
 
 # The portable folder: the install rules put the program and what it needs in one
@@ -189,14 +198,13 @@ package() {
     (cd "$build/package" && zip -qr "$build/orvanta-windows-x64.zip" Orvanta)
 }
 
-# The zip's program against the Linux build's, on a display of its own.
+# The zip's program against the Linux build's, on a display and in a prefix of its own.
 check_zip() {
     step "checking the zip: unpacked, started under Wine, saved, compared with the Linux build"
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --parallel "$jobs" --target orvanta
-    WINEPREFIX=$cache/wine WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml=' WINE_LOADER=$wine_loader \
-        xvfb-run -a -s "-screen 0 800x600x24" \
-        tests/windows/zip_save_world.sh "$build/orvanta-windows-x64.zip" build/app/orvanta
+    CMAKE_BUILD_PARALLEL_LEVEL=$jobs scripts/build.sh --target orvanta "$linux_build"
+    WINEARCH=win64 WINEDLLOVERRIDES='mscoree,mshtml=' WINE_LOADER=$wine_loader \
+        tests/windows/own_wine.sh "$cache/wine" tests/windows/zip_save_world.sh \
+        "$build/orvanta-windows-x64.zip" "$linux_build/app/orvanta"
 }
 
 if [ ! -x "$qt/bin/qt-cmake" ] && ! prebuilt_matches && $no_qt_build; then

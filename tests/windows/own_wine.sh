@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs a command that starts Windows programs under Wine (such as build-windows/wine-run
+# and a test) with an X display (Xvfb) and a Wine prefix of its own, so that tests can
+# run side by side: each has its own screen and keyboard focus, and its own Wine server.
+# The prefix is hard links to PREFIX's files, which Wine only reads, but for copies of
+# the registry, which the Wine server writes. WINEPREFIX and DISPLAY name the two; both
+# are stopped and removed when the command ends.
+# usage: own_wine.sh PREFIX COMMAND [ARG...]
+set -euo pipefail
+template=$1
+shift
+
+work=$(mktemp -d)
+# Wine keeps its server's socket under TMPDIR, so that goes too.
+mkdir "$work/tmp"
+export WINEPREFIX=$work/prefix TMPDIR=$work/tmp
+cleanup() {
+    wineserver --kill 2>/dev/null || true
+    wineserver --wait 2>/dev/null || true
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+
+make_prefix() {
+    cp -al "$template" "$WINEPREFIX"
+    local file
+    for file in "$template"/*.reg; do
+        cp --remove-destination "$file" "$WINEPREFIX/"
+    done
+}
+
+# Xvfb picks a free display itself and writes its number once it takes clients.
+start_display() {
+    local number
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    if ! read -r number <"$work/display"; then
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    export DISPLAY=:$number
+}
+
+make_prefix
+start_display
+status=0
+"$@" || status=$?
+exit "$status"
