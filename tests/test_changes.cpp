@@ -1,0 +1,354 @@
+#include "czech_translations.h"
+#include "form_window.h"
+#include "save_failures.h"
+#include "window/save_failure_text.h"
+#include "world_files.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// Something a person does in the window.
+using Edit = std::function<void(FormWindow &)>;
+Q_DECLARE_METATYPE(Edit)
+// A person's answer to a message box.
+using Answer = std::function<void(QMessageBox &)>;
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+Answer clickOn(QMessageBox::StandardButton button)
+{
+    return [button](QMessageBox &box) {
+        gui::click(*box.button(button));
+    };
+}
+
+void pressEscape(QMessageBox &box)
+{
+    QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
+}
+
+// What came of closing the window: whether it closed, and the text of every message
+// box that showed on the way, in order.
+struct Closing
+{
+    bool closed = false;
+    QStringList shown;
+};
+
+// Closes the window as its title bar's close button does, and answers each message box
+// that comes up with the next answer; a box beyond the answers is noted and escaped.
+Closing closeAnswering(FormWindow &w, QList<Answer> answers = {})
+{
+    Closing closing;
+    QPointer<QMessageBox> answered;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == answered || !box->windowHandle()->isExposed())
+            return;
+        answered = box;
+        closing.shown << box->text();
+        if (answers.isEmpty()) {
+            closing.shown << u"(one box too many)"_s;
+            pressEscape(*box);
+        } else {
+            answers.takeFirst()(*box);
+        }
+    });
+    person.start(10);
+    closing.closed = w.form.windowHandle()->close();
+    closing.closed = closing.closed && !w.form.isVisible();
+    return closing;
+}
+
+QString question(const QString &worldName)
+{
+    return u"Uložit změny ve světě „%1“?"_s.arg(worldName);
+}
+
+QStringList cellTexts(const MapGrid &grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Cols(); ++c)
+            texts << grid.TextMatrix(r, c);
+    }
+    return texts;
+}
+
+// Clicks "Uložit"; a failure's message is read and closed with its button.
+QString save(FormWindow &w)
+{
+    gui::click(w.find<QPushButton>(u"cmdSave"_s));
+    auto *box = w.form.findChild<QMessageBox *>();
+    if (!box)
+        return {};
+    if (!QTest::qWaitForWindowExposed(box))
+        return u"not shown"_s;
+    const QString message = box->text();
+    gui::click(*box->button(QMessageBox::Ok));
+    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
+        return u"not closed"_s;
+    return message;
+}
+
+void paintCell(FormWindow &w)
+{
+    gui::clickCell(w.plac(), 2, 5);
+}
+
+Edit pressOnMap(Qt::Key key)
+{
+    return [key](FormWindow &w) {
+        QVERIFY(gui::tabTo(w.plac()));
+        gui::pressAndRelease(key);
+    };
+}
+
+Edit typeInto(const QString &control, const QString &text)
+{
+    return [=](FormWindow &w) {
+        w.typeInto(control, text);
+    };
+}
+
+Edit choose(const QString &list, const QString &item)
+{
+    return [=](FormWindow &w) {
+        w.choose(list, item);
+    };
+}
+
+} // namespace
+
+class TestChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void changeAsksBeforeClosing_data();
+    void changeAsksBeforeClosing();
+    void questionOffersToSaveNotToSaveOrGoBack();
+    void withoutChangeClosesAtOnce_data();
+    void withoutChangeClosesAtOnce();
+    void savedWorldClosesAtOnce();
+    void changeAfterSavingAsksAgain();
+    void failedSaveKeepsTheChanges();
+    void saveAnswerSavesAndCloses();
+    void discardAnswerClosesWithoutSaving();
+    void goingBackKeepsWindowAndMap_data();
+    void goingBackKeepsWindowAndMap();
+    void failingSaveAnswerKeepsWindow();
+};
+
+void TestChanges::initTestCase()
+{
+    installCzechTranslations(*qApp);
+}
+
+void TestChanges::changeAsksBeforeClosing_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("asked");
+    const QString svet = question(u"svet"_s);
+    QTest::newRow("click paints") << Edit(paintCell) << svet;
+    QTest::newRow("Enter paints") << pressOnMap(Qt::Key_Return) << svet;
+    QTest::newRow("Space paints") << pressOnMap(Qt::Key_Space) << svet;
+    QTest::newRow("double-click clears")
+        << Edit([](FormWindow &w) { gui::doubleClickCell(w.plac(), 3, 3); }) << svet;
+    QTest::newRow("width chosen") << choose(u"cmbSirka"_s, u"12"_s) << svet;
+    QTest::newRow("height chosen") << choose(u"cmbVyska"_s, u"5"_s) << svet;
+    QTest::newRow("unit chosen") << choose(u"cmbUnits"_s, u"Beruška"_s) << svet;
+    QTest::newRow("name typed") << typeInto(u"txtName"_s, u"Jarní louka"_s)
+                                << question(u"Jarní louka"_s);
+    QTest::newRow("name emptied") << typeInto(u"txtName"_s, QString()) << question(QString());
+    QTest::newRow("width typed") << typeInto(u"cmbSirka"_s, u"12"_s) << svet;
+    QTest::newRow("height typed") << typeInto(u"cmbVyska"_s, u"7"_s) << svet;
+    QTest::newRow("speed typed") << typeInto(u"txtSpeed"_s, u"5"_s) << svet;
+    QTest::newRow("limit typed") << typeInto(u"txtLimit"_s, u"9"_s) << svet;
+    QTest::newRow("description typed") << typeInto(u"txtPopis"_s, u"Louka"_s) << svet;
+    QTest::newRow("author typed") << typeInto(u"txtAutor"_s, u"Eva"_s) << svet;
+    QTest::newRow("minimum typed") << typeInto(u"txtMin"_s, u"10"_s) << svet;
+    QTest::newRow("maximum typed") << typeInto(u"txtMax"_s, u"90"_s) << svet;
+    QTest::newRow("unit typed") << typeInto(u"cmbUnits"_s, u"Moucha"_s) << svet;
+    QTest::newRow("count typed") << typeInto(u"txtUnitCount"_s, u"3"_s) << svet;
+    QTest::newRow("author pasted")
+        << Edit([](FormWindow &w) { w.pasteInto(u"txtAutor"_s, u"Petr"_s); }) << svet;
+}
+
+void TestChanges::changeAsksBeforeClosing()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, asked);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    edit(w);
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
+    QCOMPARE(closing.shown, QStringList({asked}));
+    QVERIFY(!closing.closed);
+    QVERIFY(w.form.isVisible());
+}
+
+void TestChanges::questionOffersToSaveNotToSaveOrGoBack()
+{
+    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_cs.qm"_s;
+    if (!QFileInfo::exists(qtbase))
+        QSKIP("Qt's Czech translations are not installed (Debian: qt6-translations-l10n)");
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    QStringList buttons;
+    const Answer readButtons = [&](QMessageBox &box) {
+        // A person sees a mnemonic's letter underlined, not its marker.
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            buttons << box.button(button)->text().remove(u'&');
+        buttons << box.defaultButton()->text().remove(u'&');
+        pressEscape(box);
+    };
+    QCOMPARE(closeAnswering(w, {readButtons}).shown, QStringList({question(u"svet"_s)}));
+    QCOMPARE(buttons, QStringList({u"Uložit"_s, u"Neukládat"_s, u"Zrušit"_s, u"Uložit"_s}));
+}
+
+void TestChanges::withoutChangeClosesAtOnce_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("untouched") << Edit([](FormWindow &) {});
+    QTest::newRow("arrow key on the map") << pressOnMap(Qt::Key_Down);
+    QTest::newRow("field type chosen") << Edit([](FormWindow &w) { w.selectFieldType(2); });
+    QTest::newRow("tabbing through the boxes")
+        << Edit([](FormWindow &w) { QVERIFY(gui::tabTo(w.box(u"txtMax"_s))); });
+}
+
+void TestChanges::withoutChangeClosesAtOnce()
+{
+    QFETCH(Edit, edit);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    edit(w);
+    const Closing closing = closeAnswering(w);
+    QCOMPARE(closing.shown, QStringList());
+    QVERIFY(closing.closed);
+}
+
+void TestChanges::savedWorldClosesAtOnce()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    w.typeInto(u"txtAutor"_s, u"Eva"_s);
+    QCOMPARE(save(w), QString());
+    const Closing closing = closeAnswering(w);
+    QCOMPARE(closing.shown, QStringList());
+    QVERIFY(closing.closed);
+}
+
+void TestChanges::changeAfterSavingAsksAgain()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    QCOMPARE(save(w), QString());
+    gui::doubleClickCell(w.plac(), 2, 5);
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
+    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
+    QVERIFY(!closing.closed);
+}
+
+void TestChanges::failedSaveKeepsTheChanges()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    w.typeInto(u"txtName"_s, u"a/b"_s);
+    QVERIFY(!save(w).isEmpty());
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
+    QCOMPARE(closing.shown, QStringList({question(u"a/b"_s)}));
+    QVERIFY(!closing.closed);
+}
+
+void TestChanges::saveAnswerSavesAndCloses()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Save)});
+    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
+    QVERIFY(closing.closed);
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"svet.xml"_s}));
+    QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s))
+                .contains("\r\n<fld><id>25</id><t>0</t><u></u><c></c></fld>\r\n"));
+}
+
+void TestChanges::discardAnswerClosesWithoutSaving()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Discard)});
+    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
+    QVERIFY(closing.closed);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+}
+
+void TestChanges::goingBackKeepsWindowAndMap_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Zrušit") << clickOn(QMessageBox::Cancel);
+    QTest::newRow("Escape") << Answer(pressEscape);
+}
+
+void TestChanges::goingBackKeepsWindowAndMap()
+{
+    QFETCH(Answer, answer);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    paintCell(w);
+    w.choose(u"cmbSirka"_s, u"6"_s);
+    const QStringList cells = cellTexts(w.plac());
+    QCOMPARE(cells.count(u"2;;"_s), 1);
+    const Closing closing = closeAnswering(w, {answer});
+    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
+    QVERIFY(!closing.closed);
+    QVERIFY(w.form.isVisible());
+    QCOMPARE(cellTexts(w.plac()), cells);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"6"_s);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    // Still changed: the next close asks again.
+    QCOMPARE(closeAnswering(w, {clickOn(QMessageBox::Discard)}).shown,
+             QStringList({question(u"svet"_s)}));
+}
+
+void TestChanges::failingSaveAnswerKeepsWindow()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w);
+    w.typeInto(u"txtName"_s, u"a/b"_s);
+    const QStringList cells = cellTexts(w.plac());
+    const Closing closing =
+        closeAnswering(w, {clickOn(QMessageBox::Save), clickOn(QMessageBox::Ok)});
+    const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
+                              .file = w.folder.path() + u"/a/b.xml"_s,
+                              .text = u"a/b"_s};
+    QCOMPARE(closing.shown, QStringList({question(u"a/b"_s), saveFailureText(refused)}));
+    QVERIFY(!closing.closed);
+    QVERIFY(w.form.isVisible());
+    QCOMPARE(cellTexts(w.plac()), cells);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+}
+
+QTEST_MAIN(TestChanges)
+#include "test_changes.moc"
