@@ -5,11 +5,15 @@
 
 using namespace Qt::StringLiterals;
 
+bool carriesUnits(int fieldType, QStringView countText)
+{
+    return readLeadingNumber(countText) > 0 && fieldType != impassableFieldType;
+}
+
 QString paintedCellText(int fieldType, const QString &unitName, const QString &countText)
 {
     const QString typeDigit = QString::number(fieldType);
-    const bool carriesUnits = readLeadingNumber(countText) > 0 && fieldType != impassableFieldType;
-    if (!carriesUnits)
+    if (!carriesUnits(fieldType, countText))
         return typeDigit + u";;"_s;
     return typeDigit + u';' + unitName + u';' + countText;
 }

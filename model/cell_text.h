@@ -13,9 +13,15 @@ struct CellParts
     QString count;
 };
 
-// The text that painting writes for field type 0..3: units go on the field only when
-// the count reads as a number greater than 0 and the type is not impassable. The unit
-// name and the count text go in exactly as typed.
+// The most characters, as a person counts them, that the unit count box takes.
+inline constexpr int unitCountMaxLength = 5;
+
+// Whether painting puts units on a field of type 0..3 with the count text: only when the
+// count reads as a number greater than 0 and the type is not impassable.
+[[nodiscard]] bool carriesUnits(int fieldType, QStringView countText);
+
+// The text that painting writes for field type 0..3, with units where carriesUnits says
+// so. The unit name and the count text go in exactly as typed.
 [[nodiscard]] QString paintedCellText(int fieldType, const QString &unitName,
                                       const QString &countText);
 

@@ -76,6 +76,9 @@ private slots:
     void encodesCzech_data();
     void encodesCzech();
     void agreesWithTheSystemOverTheWholePlane();
+    void decodesCzech_data();
+    void decodesCzech();
+    void decodesEveryByteItEncodes();
 };
 
 void TestWindows1250::encodesCzech_data()
@@ -121,6 +124,41 @@ void TestWindows1250::agreesWithTheSystemOverTheWholePlane()
         }
     }
     QCOMPARE(mapped, 256 - 5);
+}
+
+void TestWindows1250::decodesCzech_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Beruška") << QByteArray("\x42\x65\x72\x75\x9A\x6B\x61") << u"Beruška"_s;
+    QTest::newRow("ďŤňŮ") << QByteArray("\xEF\x8D\xF2\xD9") << u"ďŤňŮ"_s;
+    QTest::newRow("euro and dashes") << QByteArray("\x80\x96\x97\x84\x93") << u"€–—„“"_s;
+    QTest::newRow("nul and line end") << QByteArray("\0\r\n", 3) << u"\0\r\n"_s;
+    QTest::newRow("unassigned bytes")
+        << QByteArray("a\x81\x83\x88\x90\x98z") << u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"_s;
+}
+
+void TestWindows1250::decodesCzech()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromWindows1250(bytes), text);
+}
+
+// The encoder agrees with the system, so decoding is right where it undoes encoding.
+void TestWindows1250::decodesEveryByteItEncodes()
+{
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString text = fromWindows1250(byte);
+        QCOMPARE(text.size(), 1);
+        const bool unassigned = b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
+        if (unassigned)
+            QCOMPARE(text, QString(QChar::ReplacementCharacter));
+        else
+            QCOMPARE(toWindows1250(text), byte);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWindows1250)

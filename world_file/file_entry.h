@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#endif
+
 // What stands where a regular file should.
 enum class FileEntry
 {
@@ -9,3 +15,8 @@ enum class FileEntry
     Socket,
     Special
 };
+
+#ifdef Q_OS_UNIX
+// What a file of the mode (stat's st_mode) is, when it is not a regular file.
+[[nodiscard]] FileEntry fileEntryOf(mode_t mode);
+#endif

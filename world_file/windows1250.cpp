@@ -82,3 +82,15 @@ QByteArray toWindows1250(QStringView text)
     }
     return bytes;
 }
+
+QString fromWindows1250(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char16_t c = b < 0x80 ? char16_t(b) : upperHalf[b - 0x80];
+        *out++ = c != 0 || b == 0 ? c : char16_t(QChar::ReplacementCharacter);
+    }
+    return text;
+}

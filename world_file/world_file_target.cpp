@@ -50,19 +50,6 @@ std::optional<QByteArray> linkTarget(const QByteArray &link)
     return target;
 }
 
-SaveFailure::Entry entryOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return SaveFailure::Entry::Folder;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return SaveFailure::Entry::Device;
-    if (S_ISFIFO(mode))
-        return SaveFailure::Entry::NamedPipe;
-    if (S_ISSOCK(mode))
-        return SaveFailure::Entry::Socket;
-    return SaveFailure::Entry::Special;
-}
-
 SaveFailure linkFailure(SaveFailure::Kind kind, const QByteArray &link)
 {
     return {.kind = kind, .path = QFile::decodeName(link)};
@@ -121,7 +108,7 @@ WorldFileTarget worldFileTarget(const QString &path)
     struct stat entry;
     if (lstat(resolved.path.constData(), &entry) == 0) {
         if (!S_ISREG(entry.st_mode))
-            return {target, notARegularFile(target, entryOf(entry.st_mode))};
+            return {target, notARegularFile(target, fileEntryOf(entry.st_mode))};
     } else if (lstat(absolute.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
         return {target, danglingLink(target)};
     }

@@ -21,4 +21,6 @@ struct WorldSnapshot
         return settings[std::size_t(which)];
     }
     [[nodiscard]] const QString &cell(int row, int col) const { return cells[row * cols + col]; }
+
+    friend bool operator==(const WorldSnapshot &, const WorldSnapshot &) = default;
 };

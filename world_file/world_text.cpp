@@ -3,6 +3,7 @@
 #include "cell_text.h"
 #include "number_reading.h"
 #include "windows1250.h"
+#include "world_elements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,15 +58,25 @@ void appendEscaped(QString &text, QStringView raw)
     }
 }
 
-void appendElement(QString &text, QStringView name, QStringView content)
+void appendStartTag(QString &text, QStringView name)
 {
     text += u'<';
     text += name;
     text += u'>';
-    appendEscaped(text, content);
+}
+
+void appendEndTag(QString &text, QStringView name)
+{
     text += u"</";
     text += name;
     text += u'>';
+}
+
+void appendElement(QString &text, QStringView name, QStringView content)
+{
+    appendStartTag(text, name);
+    appendEscaped(text, content);
+    appendEndTag(text, name);
 }
 
 void appendLine(QString &text, QStringView line)
@@ -88,13 +99,15 @@ void appendNumber(QString &text, int number)
 void appendFieldRecord(QString &text, int id, QStringView cellText)
 {
     const auto [type, unit, count] = splitCellTextViews(cellText);
-    text += u"<fld><id>";
+    appendStartTag(text, fieldElement);
+    appendStartTag(text, fieldIdElement);
     appendNumber(text, id);
-    text += u"</id>";
-    appendElement(text, u"t", type);
-    appendElement(text, u"u", unit);
-    appendElement(text, u"c", count);
-    appendLine(text, u"</fld>");
+    appendEndTag(text, fieldIdElement);
+    appendElement(text, fieldTypeElement, type);
+    appendElement(text, fieldUnitElement, unit);
+    appendElement(text, fieldCountElement, count);
+    appendEndTag(text, fieldElement);
+    text += lineEnd;
 }
 
 qsizetype expectedLength(const WorldSnapshot &world)
@@ -126,18 +139,20 @@ std::optional<QString> BuildWorldText(const WorldSnapshot &world)
     QString text;
     text.reserve(expectedLength(world));
     appendLine(text, u"<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>");
-    appendLine(text, u"<world>");
+    appendStartTag(text, worldElement);
+    text += lineEnd;
     for (std::size_t i = 0; i < worldSettings.size(); ++i) {
         appendElement(text, worldSettings[i].element, world.settings[i]);
         text += lineEnd;
     }
-    appendLine(text, u"<class>0</class>");
+    appendElement(text, classElement, u"0");
+    text += lineEnd;
     for (int row = 0; row < world.rows; ++row) {
         for (int col = 0; col < world.cols; ++col)
             appendFieldRecord(text, *factor * row + col, world.cell(row, col));
         text += lineEnd;
     }
-    text += u"</world>";
+    appendEndTag(text, worldElement);
     return text;
 }
 

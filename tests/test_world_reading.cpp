@@ -1,0 +1,494 @@
+#include "special_files.h"
+#include "world_files.h"
+#include "world_reading.h"
+#include "world_readings.h"
+#include "world_text.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = ReadFailure::Kind;
+
+// The bytes with the one place that holds from changed to to.
+QByteArray replacedOnce(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    if (bytes.count(from) != 1)
+        qFatal("\"%s\" is not in the bytes exactly once", from.constData());
+    return bytes.replace(from, to);
+}
+
+QByteArray exampleWith(const QByteArray &from, const QByteArray &to)
+{
+    return replacedOnce(exampleWorldFile(), from, to);
+}
+
+// The example file as a text editor saves it in UTF-8.
+QByteArray exampleInUtf8()
+{
+    QByteArray bytes = exampleWith("Windows-1250", "UTF-8");
+    bytes = replacedOnce(bytes,
+                         "Beru\x9A"
+                         "ka",
+                         u"Beruška"_s.toUtf8());
+    bytes = replacedOnce(bytes, "Kom\xE1r", u"Komár"_s.toUtf8());
+    return replacedOnce(bytes,
+                        "\x8Av\xE1"
+                        "b",
+                        u"Šváb"_s.toUtf8());
+}
+
+WorldSnapshot exampleWithSetting(WorldSetting setting, const QString &text)
+{
+    WorldSnapshot world = exampleWorld();
+    world.settings[std::size_t(setting)] = text;
+    return world;
+}
+
+QString repeated(const QString &text, int times)
+{
+    QString result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+ReadFailure fault(Kind kind, int line, const QString &element = {}, const QString &detail = {},
+                  const QString &expected = {}, int limit = 0)
+{
+    return {.kind = kind,
+            .line = line,
+            .element = element,
+            .detail = detail,
+            .expected = expected,
+            .limit = limit};
+}
+
+// Random worlds of every size the window offers, with texts that its boxes can hold.
+class WorldGenerator
+{
+public:
+    explicit WorldGenerator(quint32 seed) : m_random(seed) {}
+
+    WorldSnapshot next()
+    {
+        WorldSnapshot world;
+        world.rows = int(m_random.bounded(3, 16));
+        world.cols = int(m_random.bounded(3, 16));
+        // name, width, height, speed, limit, description, author, min, max
+        world.settings = {text(20),
+                          QString::number(world.cols),
+                          QString::number(world.rows),
+                          text(1),
+                          text(2),
+                          text(40),
+                          text(40),
+                          text(3),
+                          text(3)};
+        for (int i = 0; i < world.rows * world.cols; ++i)
+            world.cells << cellText();
+        return world;
+    }
+
+private:
+    // Up to most characters, each one as a person counts them.
+    QString text(int most)
+    {
+        static const QStringList characters{
+            u"a"_s, u"Z"_s,  u"7"_s,  u" "_s, u"\t"_s,      u"&"_s, u"<"_s,
+            u">"_s, u"\""_s, u"'"_s,  u";"_s, u"č"_s,       u"Ř"_s, u"ů"_s,
+            u"€"_s, u"ñ"_s,  u"中"_s, u"🐞"_s, u"e\u0301"_s, u"]"_s, u"\u00A0"_s};
+        QString result;
+        for (int n = int(m_random.bounded(most + 1)); n > 0; --n)
+            result += characters[m_random.bounded(int(characters.size()))];
+        return result;
+    }
+
+    // A count that painting puts units on: its leading number is greater than 0.
+    QString count()
+    {
+        static const QStringList forms{u"%1"_s, u" %1"_s, u"0%1"_s, u"%1x"_s, u"%1e1"_s};
+        const QString form = forms[m_random.bounded(int(forms.size()))];
+        return form.arg(m_random.bounded(1, 1000)).left(5);
+    }
+
+    QString cellText()
+    {
+        static const QStringList units{u""_s,      u"Beruška"_s, u"Chrobák"_s, u"Vosička"_s,
+                                       u"Komár"_s, u"Hovado"_s,  u"Šváb"_s};
+        switch (m_random.bounded(3)) {
+        case 0:
+            return {};
+        case 1:
+            return u"%1;;"_s.arg(m_random.bounded(4));
+        default:
+            return u"%1;%2;%3"_s.arg(m_random.bounded(3))
+                .arg(units[m_random.bounded(int(units.size()))], count());
+        }
+    }
+
+    QRandomGenerator m_random;
+};
+
+} // namespace
+
+class TestWorldReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheExampleFile();
+    void readsWhatAnEditorLeaves_data();
+    void readsWhatAnEditorLeaves();
+    void refusesWhatTheWindowCouldNotHold_data();
+    void refusesWhatTheWindowCouldNotHold();
+    void readsBackEveryWorldItWrites();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void readsFilesOfUpToOneMebibyte_data();
+    void readsFilesOfUpToOneMebibyte();
+    void tellsWhyAFileCannotBeRead_data();
+    void tellsWhyAFileCannotBeRead();
+    void namesTheFileOfAFault();
+};
+
+void TestWorldReading::readsTheExampleFile()
+{
+    QCOMPARE(readWorldFile(QFINDTESTDATA("data/world_3x3.xml")), WorldReading(exampleWorld()));
+}
+
+void TestWorldReading::readsWhatAnEditorLeaves_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<WorldSnapshot>("world");
+
+    const WorldSnapshot example = exampleWorld();
+    QByteArray lineFeeds = exampleWorldFile();
+    QTest::newRow("LF line ends") << lineFeeds.replace("\r\n", "\n") << example;
+    QTest::newRow("UTF-8") << exampleInUtf8() << example;
+    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + exampleInUtf8() << example;
+    QTest::newRow("utf-8") << replacedOnce(exampleInUtf8(), "UTF-8", "utf-8") << example;
+    QTest::newRow("windows-1250") << exampleWith("Windows-1250", "windows-1250") << example;
+    QTest::newRow("WINDOWS-1250") << exampleWith("Windows-1250", "WINDOWS-1250") << example;
+    QTest::newRow("no declaration: UTF-8")
+        << replacedOnce(exampleInUtf8(), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n", "")
+        << example;
+    QTest::newRow("declaration in other quotes")
+        << exampleWith("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>",
+                       "<?xml version='1.0' encoding='Windows-1250' standalone='yes'?>")
+        << example;
+
+    QByteArray spaced = exampleWith("<world>\r\n", "<world>\r\n\t  \r\n");
+    spaced = replacedOnce(spaced, "<name>svet</name>", "  <name>svet</name>\t");
+    spaced = replacedOnce(spaced, "<id>4</id><t>0</t>", "\r\n  <id>4</id>\r\n  <t>0</t>  ");
+    spaced = replacedOnce(spaced, "</world>\r\n", "</world>\r\n\r\n   \r\n");
+    QTest::newRow("white space between elements") << spaced << example;
+
+    QByteArray commented = exampleWith("<world>", "<!-- 3 x 3 --><world><?editor line=2?>");
+    commented = replacedOnce(commented, "<name>svet", "<name>sv<!-- ? -->et");
+    QTest::newRow("comments and processing instructions") << commented << example;
+
+    QByteArray referenced = exampleWith("<name>svet", "<name>&#115;vet");
+    referenced = replacedOnce(referenced,
+                              "Beru\x9A"
+                              "ka",
+                              "Beru&#353;ka");
+    referenced = replacedOnce(referenced, "Kom\xE1r", "Kom&#xE1;r");
+    QTest::newRow("character references") << referenced << example;
+    QTest::newRow("CDATA section")
+        << exampleWith("<name>svet", "<name><![CDATA[sv]]>et") << example;
+
+    QTest::newRow("predefined entities")
+        << exampleWith("<author></author>", "<author>&amp;&lt;&gt;&quot;&apos;</author>")
+        << exampleWithSetting(WorldSetting::Author, u"&<>\"'"_s);
+    QTest::newRow("characters beyond the code page")
+        << exampleWith("<author></author>", "<author>&#20013;&#128030;</author>")
+        << exampleWithSetting(WorldSetting::Author, u"中🐞"_s);
+    QTest::newRow("a name of 20 accented letters in 40 UTF-16 units")
+        << exampleWith("<name>svet</name>",
+                       "<name>" + repeated(u"e&#769;"_s, 20).toLatin1() + "</name>")
+        << exampleWithSetting(WorldSetting::Name, repeated(u"e\u0301"_s, 20));
+    QTest::newRow("a name no file can have") << exampleWith("<name>svet</name>", "<name>a/b</name>")
+                                             << exampleWithSetting(WorldSetting::Name, u"a/b"_s);
+    QTest::newRow("a count as painting keeps it")
+        << exampleWith("<c>12</c>", "<c> 1e1x</c>") << [&] {
+               WorldSnapshot world = example;
+               world.cells[4] = u"0;Komár; 1e1x"_s;
+               return world;
+           }();
+}
+
+void TestWorldReading::readsWhatAnEditorLeaves()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(WorldSnapshot, world);
+    QCOMPARE(readWorldBytes(bytes), WorldReading(world));
+}
+
+void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadFailure>("refused");
+
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>";
+    QTest::newRow("other encoding") << exampleWith("Windows-1250", "ISO-8859-2")
+                                    << fault(Kind::UnsupportedEncoding, 1, {}, u"ISO-8859-2"_s);
+    QTest::newRow("UTF-16 byte-order mark")
+        << "\xFF\xFE" + exampleWorldFile() << fault(Kind::UnsupportedEncoding, 0, {}, u"UTF-16"_s);
+    QTest::newRow("UTF-8 byte-order mark before Windows-1250")
+        << "\xEF\xBB\xBF" + exampleWorldFile()
+        << fault(Kind::EncodingMismatch, 1, {}, u"Windows-1250"_s);
+    QTest::newRow("byte unassigned in Windows-1250")
+        << exampleWith("<c>12</c>", "<c>1\x98</c>")
+        << fault(Kind::InvalidBytes, 18, {}, u"Windows-1250"_s);
+    QTest::newRow("Windows-1250 bytes declared UTF-8")
+        << exampleWith("Windows-1250", "UTF-8") << fault(Kind::InvalidBytes, 13, {}, u"UTF-8"_s);
+    QTest::newRow("UTF-8 cut at the end")
+        << exampleInUtf8() + "\xC5" << fault(Kind::InvalidBytes, 26, {}, u"UTF-8"_s);
+    QTest::newRow("declaration not well-formed")
+        << exampleWith(declaration, "<?xml version=\"1.0\" coding=\"Windows-1250\" ?>")
+        << fault(Kind::NotWellFormed, 1, {}, u"Invalid attribute in XML declaration."_s);
+    QTest::newRow("tags that do not match")
+        << exampleWith("<name>svet</name>", "<name>svet</nam>")
+        << fault(Kind::NotWellFormed, 3, {}, u"Opening and ending tag mismatch."_s);
+    QTest::newRow("entity not declared")
+        << exampleWith("<name>svet", "<name>&nbsp;svet")
+        << fault(Kind::NotWellFormed, 3, {}, u"Entity 'nbsp' not declared."_s);
+    QTest::newRow("reference to a control character")
+        << exampleWith("<name>svet", "<name>&#1;svet")
+        << fault(Kind::NotWellFormed, 3, {}, u"Invalid character reference."_s);
+    QTest::newRow("content after the root")
+        << exampleWorldFile() + "<world/>\r\n"
+        << fault(Kind::NotWellFormed, 26, {}, u"Extra content at end of document."_s);
+    QTest::newRow("document type")
+        << exampleWith(declaration + "\r\n",
+                       declaration + "\r\n<!DOCTYPE world [<!ENTITY e \"svet\">]>\r\n")
+        << fault(Kind::DocumentType, 2);
+    QTest::newRow("other root") << replacedOnce(exampleWith("<world>", "<svet>"), "</world>",
+                                                "</svet>")
+                                << fault(Kind::WrongRoot, 2, u"svet"_s);
+    QTest::newRow("attribute") << exampleWith("<world>", "<world version=\"2\">")
+                               << fault(Kind::Attribute, 2, u"world"_s, u"version"_s);
+    QTest::newRow("namespace") << exampleWith("<world>", "<world xmlns=\"urn:svet\">")
+                               << fault(Kind::Attribute, 2, u"world"_s, u"xmlns"_s);
+    QTest::newRow("text between elements") << exampleWith("<name>svet</name>", "svet")
+                                           << fault(Kind::StrayText, 3, u"world"_s, u"svet"_s);
+    QTest::newRow("element in a text")
+        << exampleWith("<name>svet</name>", "<name><b>svet</b></name>")
+        << fault(Kind::ElementInText, 3, u"name"_s, u"b"_s);
+    QTest::newRow("unknown element")
+        << exampleWith("<speed>3</speed>", "<rychlost>3</rychlost>")
+        << fault(Kind::UnknownElement, 6, u"rychlost"_s, {}, u"speed"_s);
+    QTest::newRow("repeated element")
+        << exampleWith("<height>3</height>", "<width>3</width>")
+        << fault(Kind::RepeatedElement, 5, u"width"_s, {}, u"height"_s);
+    QTest::newRow("setting after the records")
+        << exampleWith("</world>", "<name>svet</name></world>")
+        << fault(Kind::RepeatedElement, 25, u"name"_s, {}, u"fld"_s);
+    QTest::newRow("elements out of order")
+        << exampleWith("<speed>3</speed>\r\n<limit>4</limit>",
+                       "<limit>4</limit>\r\n<speed>3</speed>")
+        << fault(Kind::MisplacedElement, 6, u"limit"_s, {}, u"speed"_s);
+    QTest::newRow("element after the count") << exampleWith("<c>12</c>", "<c>12</c><c>1</c>")
+                                             << fault(Kind::RepeatedElement, 18, u"c"_s, {}, {});
+    QTest::newRow("count missing")
+        << exampleWith("<c>5</c>", "") << fault(Kind::MissingElement, 13, u"c"_s);
+    QTest::newRow("width 2") << exampleWith("<width>3</width>", "<width>2</width>")
+                             << fault(Kind::BadWidth, 4, u"width"_s, u"2"_s);
+    QTest::newRow("width 16") << exampleWith("<width>3</width>", "<width>16</width>")
+                              << fault(Kind::BadWidth, 4, u"width"_s, u"16"_s);
+    QTest::newRow("width 03") << exampleWith("<width>3</width>", "<width>03</width>")
+                              << fault(Kind::BadWidth, 4, u"width"_s, u"03"_s);
+    QTest::newRow("height with a blank") << exampleWith("<height>3</height>", "<height>3 </height>")
+                                         << fault(Kind::BadHeight, 5, u"height"_s, u"3 "_s);
+    QTest::newRow("line break in a setting")
+        << exampleWith("<author></author>", "<author>A\r\nB</author>")
+        << fault(Kind::LineBreak, 9, u"author"_s, u"A\nB"_s);
+    QTest::newRow("carriage return in a setting")
+        << exampleWith("<description></description>", "<description>&#13;</description>")
+        << fault(Kind::LineBreak, 8, u"description"_s, u"\r"_s);
+    QTest::newRow("name of 21 characters")
+        << exampleWith("<name>svet</name>", "<name>svetsvetsvetsvetsvetS</name>")
+        << fault(Kind::SettingTooLong, 3, u"name"_s, u"svetsvetsvetsvetsvetS"_s, {}, 20);
+    QTest::newRow("speed of 2 characters")
+        << exampleWith("<speed>3</speed>", "<speed>33</speed>")
+        << fault(Kind::SettingTooLong, 6, u"speed"_s, u"33"_s, {}, 1);
+    QTest::newRow("class 1") << exampleWith("<class>0</class>", "<class>1</class>")
+                             << fault(Kind::BadClass, 12, u"class"_s, u"1"_s);
+    QTest::newRow("a record short") << exampleWith("<fld><id>8</id><t>1</t><u>\x8Av\xE1"
+                                                   "b</u><c>2</c></fld>\r\n",
+                                                   "")
+                                    << fault(Kind::RecordCount, 24, u"fld"_s, u"8"_s, u"9"_s);
+    QTest::newRow("a record more")
+        << exampleWith("</world>", "<fld><id>9</id><t></t><u></u><c></c></fld>\r\n</world>")
+        << fault(Kind::RecordCount, 26, u"fld"_s, u"10"_s, u"9"_s);
+    QTest::newRow("id with a leading zero") << exampleWith("<id>4</id>", "<id>04</id>")
+                                            << fault(Kind::BadId, 18, u"id"_s, u"04"_s, u"4"_s);
+    QTest::newRow("ids of a wider map") << exampleWith("<id>3</id>", "<id>10</id>")
+                                        << fault(Kind::BadId, 17, u"id"_s, u"10"_s, u"3"_s);
+    QTest::newRow("type 4") << exampleWith("<id>3</id><t>2</t>", "<id>3</id><t>4</t>")
+                            << fault(Kind::BadType, 17, u"t"_s, u"4"_s);
+    QTest::newRow("unit not of the catalogue")
+        << exampleWith("Kom\xE1r", "Komar") << fault(Kind::BadUnit, 18, u"u"_s, u"Komar"_s);
+    QTest::newRow("count without a type")
+        << exampleWith("<id>2</id><t></t><u></u><c></c>", "<id>2</id><t></t><u></u><c>3</c>")
+        << fault(Kind::PartsWithoutType, 15, u"c"_s);
+    QTest::newRow("unit on an impassable field")
+        << exampleWith("<t>3</t><u></u>", "<t>3</t><u>Hovado</u>")
+        << fault(Kind::UnitsOnImpassable, 19, u"u"_s);
+    QTest::newRow("unit without a count")
+        << exampleWith("<c>5</c>", "<c></c>")
+        << fault(Kind::UnitWithoutCount, 13, u"c"_s, u"Beruška"_s);
+    QTest::newRow("count 0") << exampleWith("<c>12</c>", "<c>0</c>")
+                             << fault(Kind::CountNotPositive, 18, u"c"_s, u"0"_s);
+    QTest::newRow("count -1") << exampleWith("<c>12</c>", "<c>-1</c>")
+                              << fault(Kind::CountNotPositive, 18, u"c"_s, u"-1"_s);
+    QTest::newRow("count without a number") << exampleWith("<c>12</c>", "<c>x</c>")
+                                            << fault(Kind::CountNotPositive, 18, u"c"_s, u"x"_s);
+    QTest::newRow("count of 6 characters")
+        << exampleWith("<c>12</c>", "<c>123456</c>")
+        << fault(Kind::CountTooLong, 18, u"c"_s, u"123456"_s, {}, 5);
+    QTest::newRow("count with a separator")
+        << exampleWith("<c>12</c>", "<c>1;2</c>")
+        << fault(Kind::CountWithSeparator, 18, u"c"_s, u"1;2"_s);
+    QTest::newRow("count on two lines") << exampleWith("<c>12</c>", "<c>1&#10;2</c>")
+                                        << fault(Kind::LineBreak, 18, u"c"_s, u"1\n2"_s);
+}
+
+void TestWorldReading::refusesWhatTheWindowCouldNotHold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadFailure, refused);
+    QCOMPARE(readWorldBytes(bytes), WorldReading(refused));
+}
+
+void TestWorldReading::readsBackEveryWorldItWrites()
+{
+    constexpr quint32 seed = 1250;
+    WorldGenerator generator(seed);
+    for (int i = 0; i < 400; ++i) {
+        const WorldSnapshot world = generator.next();
+        const QByteArray bytes = *worldFileBytes(world);
+        const WorldReading read = readWorldBytes(bytes);
+        QVERIFY2(read == WorldReading(world),
+                 qPrintable(u"seed %1, world %2: %3\nread as: %4"_s.arg(seed).arg(i).arg(
+                     describe(world), QString::fromLatin1(toString(read)))));
+        QCOMPARE(*worldFileBytes(std::get<WorldSnapshot>(read)), bytes);
+    }
+}
+
+void TestWorldReading::refusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("entry"); // what stands at the path
+    QTest::addColumn<FileEntry>("kind");
+    QTest::newRow("folder") << u"folder"_s << FileEntry::Folder;
+    QTest::newRow("named pipe") << u"fifo"_s << FileEntry::NamedPipe;
+    QTest::newRow("socket") << u"socket"_s << FileEntry::Socket;
+    QTest::newRow("device") << u"/dev/null"_s << FileEntry::Device;
+    QTest::newRow("link to a named pipe") << u"link to fifo"_s << FileEntry::NamedPipe;
+}
+
+void TestWorldReading::refusesWhatIsNoRegularFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, entry);
+    QFETCH(FileEntry, kind);
+    QTemporaryDir folder;
+    QString path = folder.filePath(u"svet.xml"_s);
+    const QByteArray native = QFile::encodeName(path);
+    if (entry == u"folder"_s) {
+        QVERIFY(QDir(folder.path()).mkdir(u"svet.xml"_s));
+    } else if (entry == u"fifo"_s) {
+        QVERIFY(mkfifo(native.constData(), 0644) == 0);
+    } else if (entry == u"socket"_s) {
+        QVERIFY(makeSocket(path));
+    } else if (entry == u"link to fifo"_s) {
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u"pipe"_s)).constData(), 0644) == 0);
+        QVERIFY(QFile::link(u"pipe"_s, path));
+    } else {
+        path = entry;
+    }
+    // A pipe that were opened for reading would wait here for a writer.
+    QCOMPARE(readWorldFile(path),
+             WorldReading(ReadFailure{.kind = Kind::NotARegularFile, .path = path, .entry = kind}));
+#else
+    QSKIP("named pipes, sockets and devices as tested here are POSIX");
+#endif
+}
+
+void TestWorldReading::readsFilesOfUpToOneMebibyte_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("1 MiB") << qint64(1048576) << true;
+    QTest::newRow("1 MiB and a byte") << qint64(1048577) << false;
+}
+
+void TestWorldReading::readsFilesOfUpToOneMebibyte()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"svet.xml"_s);
+    // White space after the root is part of no element.
+    const QByteArray example = exampleWorldFile();
+    QVERIFY(writeFile(path, example + QByteArray(size - example.size(), ' ')));
+    const WorldReading expected =
+        read ? WorldReading(exampleWorld())
+             : WorldReading(ReadFailure{.kind = Kind::TooLarge, .path = path});
+    QCOMPARE(readWorldFile(path), expected);
+}
+
+void TestWorldReading::tellsWhyAFileCannotBeRead_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << false;
+    QTest::newRow("without read permission") << true;
+}
+
+void TestWorldReading::tellsWhyAFileCannotBeRead()
+{
+    QFETCH(bool, exists);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"svet.xml"_s);
+    if (exists) {
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0)
+            QSKIP("a superuser reads every file");
+        QVERIFY(writeFile(path, exampleWorldFile()));
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0) == 0);
+#else
+        QSKIP("read permissions as tested here are POSIX");
+#endif
+    }
+    const WorldReading read = readWorldFile(path);
+    QVERIFY(std::holds_alternative<ReadFailure>(read));
+    const ReadFailure &failure = std::get<ReadFailure>(read);
+    QCOMPARE(failure.kind, Kind::Unreadable);
+    QCOMPARE(failure.path, path);
+    QVERIFY(!failure.detail.isEmpty()); // the system's words
+}
+
+void TestWorldReading::namesTheFileOfAFault()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"svet.xml"_s);
+    QVERIFY(writeFile(path, exampleWith("<class>0</class>", "<class>1</class>")));
+    QCOMPARE(readWorldFile(path), WorldReading(ReadFailure{.kind = Kind::BadClass,
+                                                           .path = path,
+                                                           .line = 12,
+                                                           .element = u"class"_s,
+                                                           .detail = u"1"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestWorldReading)
+#include "test_world_reading.moc"

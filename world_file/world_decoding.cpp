@@ -1,0 +1,108 @@
+#include "world_decoding.h"
+
+#include "windows1250.h"
+
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = ReadFailure::Kind;
+
+constexpr QStringView utf8 = u"UTF-8";
+constexpr QStringView windows1250 = u"Windows-1250";
+
+int lineAt(QByteArrayView bytes, qsizetype offset)
+{
+    return int(bytes.first(offset).count('\n')) + 1;
+}
+
+ReadFailure invalidBytes(QStringView encoding, int line)
+{
+    return {.kind = Kind::InvalidBytes, .line = line, .detail = encoding.toString()};
+}
+
+// The encoding named by the XML declaration, none where there is no declaration or it
+// names none. Qt's XML reader reads it from the text up to the first ">", which holds
+// the whole declaration where there is one; it is ASCII in both encodings.
+std::variant<QString, ReadFailure> declaredEncoding(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('>');
+    QXmlStreamReader xml(QString::fromLatin1(end < 0 ? bytes : bytes.first(end + 1)));
+    if (xml.readNext() == QXmlStreamReader::Invalid) {
+        return ReadFailure{.kind = Kind::NotWellFormed,
+                           .line = int(xml.lineNumber()),
+                           .detail = xml.errorString()};
+    }
+    return xml.documentEncoding().toString();
+}
+
+std::variant<QString, ReadFailure> decodeWindows1250(QByteArrayView bytes)
+{
+    QString text = fromWindows1250(bytes);
+    if (const qsizetype unassigned = text.indexOf(QChar::ReplacementCharacter); unassigned >= 0)
+        return invalidBytes(windows1250, lineAt(bytes, unassigned));
+    return text;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString ignored = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The line of the first byte that is no UTF-8; a line feed is never part of a character.
+int firstNonUtf8Line(QByteArrayView bytes)
+{
+    int line = 1;
+    for (qsizetype start = 0; start <= bytes.size(); ++line) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (!isUtf8(bytes.sliced(start, end - start)))
+            break;
+        start = end + 1;
+    }
+    return line;
+}
+
+std::variant<QString, ReadFailure> decodeUtf8(QByteArrayView bytes)
+{
+    // A second byte-order mark is kept, for the XML reader to refuse.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return invalidBytes(utf8, firstNonUtf8Line(bytes));
+    return text;
+}
+
+ReadFailure encodingFailure(Kind kind, const QString &encoding, int line)
+{
+    return {.kind = kind, .line = line, .detail = encoding};
+}
+
+} // namespace
+
+std::variant<QString, ReadFailure> decodeWorldText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return encodingFailure(Kind::UnsupportedEncoding, u"UTF-16"_s, 0);
+    constexpr QByteArrayView utf8Bom = "\xEF\xBB\xBF";
+    const bool marked = bytes.startsWith(utf8Bom);
+    const QByteArrayView body = marked ? bytes.sliced(utf8Bom.size()) : bytes;
+    std::variant<QString, ReadFailure> declared = declaredEncoding(body);
+    if (ReadFailure *failure = std::get_if<ReadFailure>(&declared))
+        return std::move(*failure);
+    const QString &encoding = std::get<QString>(declared);
+    if (encoding.isEmpty() || encoding.compare(utf8, Qt::CaseInsensitive) == 0)
+        return decodeUtf8(body);
+    if (marked)
+        return encodingFailure(Kind::EncodingMismatch, encoding, 1);
+    if (encoding.compare(windows1250, Qt::CaseInsensitive) == 0)
+        return decodeWindows1250(body);
+    return encodingFailure(Kind::UnsupportedEncoding, encoding, 1);
+}

@@ -1,0 +1,127 @@
+#include "world_values.h"
+
+#include "cell_text.h"
+#include "character_count.h"
+#include "field_types.h"
+#include "map_size.h"
+#include "unit_catalogue.h"
+#include "world_elements.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = ReadFailure::Kind;
+
+ReadFailure fault(Kind kind, QStringView element, QStringView detail, int limit = 0)
+{
+    return {
+        .kind = kind, .element = element.toString(), .detail = detail.toString(), .limit = limit};
+}
+
+bool hasLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// A text of no more UTF-16 units than the limit cannot hold more characters.
+bool isLongerThan(QStringView text, int limit)
+{
+    return text.size() > limit && characterCount(text) > limit;
+}
+
+bool isUnitName(QStringView unit)
+{
+    return std::find(unitCatalogue.begin(), unitCatalogue.end(), unit) != unitCatalogue.end();
+}
+
+// The type digit, where the text is one.
+std::optional<int> fieldTypeOf(QStringView type)
+{
+    if (type.size() != 1 || type[0] < u'0' || type[0].unicode() >= u'0' + fieldTypes.size())
+        return std::nullopt;
+    return type[0].unicode() - u'0';
+}
+
+// The texts of a type alone, shared by every field that has one.
+const std::array<QString, fieldTypes.size()> typeOnlyTexts{u"0;;"_s, u"1;;"_s, u"2;;"_s, u"3;;"_s};
+
+std::optional<ReadFailure> countFault(int type, QStringView count)
+{
+    if (hasLineBreak(count))
+        return fault(Kind::LineBreak, fieldCountElement, count);
+    if (count.contains(u';'))
+        return fault(Kind::CountWithSeparator, fieldCountElement, count);
+    if (isLongerThan(count, unitCountMaxLength))
+        return fault(Kind::CountTooLong, fieldCountElement, count, unitCountMaxLength);
+    if (!carriesUnits(type, count))
+        return fault(Kind::CountNotPositive, fieldCountElement, count);
+    return std::nullopt;
+}
+
+QString joined(QStringView type, QStringView unit, QStringView count)
+{
+    QString text;
+    text.reserve(type.size() + unit.size() + count.size() + 2);
+    text += type;
+    text += u';';
+    text += unit;
+    text += u';';
+    text += count;
+    return text;
+}
+
+} // namespace
+
+std::optional<int> mapSideOf(QStringView text)
+{
+    bool isNumber = false;
+    const int side = text.toInt(&isNumber);
+    if (!isNumber || side < minMapSide || side > maxMapSide || QString::number(side) != text)
+        return std::nullopt;
+    return side;
+}
+
+std::optional<ReadFailure> settingFault(WorldSetting setting, QStringView text)
+{
+    const WorldSettingSpec &spec = worldSettings[std::size_t(setting)];
+    if (setting == WorldSetting::Width || setting == WorldSetting::Height) {
+        if (mapSideOf(text))
+            return std::nullopt;
+        return fault(setting == WorldSetting::Width ? Kind::BadWidth : Kind::BadHeight,
+                     spec.element, text);
+    }
+    if (hasLineBreak(text))
+        return fault(Kind::LineBreak, spec.element, text);
+    if (spec.maxLength > 0 && isLongerThan(text, spec.maxLength))
+        return fault(Kind::SettingTooLong, spec.element, text, spec.maxLength);
+    return std::nullopt;
+}
+
+std::variant<QString, ReadFailure> cellTextOf(QStringView type, QStringView unit, QStringView count)
+{
+    const std::optional<int> fieldType = fieldTypeOf(type);
+    if (!type.isEmpty() && !fieldType)
+        return fault(Kind::BadType, fieldTypeElement, type);
+    if (!isUnitName(unit))
+        return fault(Kind::BadUnit, fieldUnitElement, unit);
+    const bool hasUnits = !unit.isEmpty() || !count.isEmpty();
+    const QStringView unitsElement = unit.isEmpty() ? fieldCountElement : fieldUnitElement;
+    if (!fieldType) {
+        if (hasUnits)
+            return fault(Kind::PartsWithoutType, unitsElement, {});
+        return QString();
+    }
+    if (!hasUnits)
+        return typeOnlyTexts[*fieldType];
+    if (*fieldType == impassableFieldType)
+        return fault(Kind::UnitsOnImpassable, unitsElement, {});
+    if (count.isEmpty())
+        return fault(Kind::UnitWithoutCount, fieldCountElement, unit);
+    if (std::optional<ReadFailure> bad = countFault(*fieldType, count))
+        return *bad;
+    return joined(type, unit, count);
+}
