@@ -1,5 +1,6 @@
 #include "czech_translations.h"
 #include "form_window.h"
+#include "message_boxes.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
 #include "world_files.h"
@@ -57,7 +58,7 @@ Closing closeAnswering(FormWindow &w, QList<Answer> answers = {})
         if (!box || box == answered || !box->windowHandle()->isExposed())
             return;
         answered = box;
-        closing.shown << box->text();
+        closing.shown << shownText(*box);
         if (answers.isEmpty()) {
             closing.shown << u"(one box too many)"_s;
             pressEscape(*box);
@@ -84,22 +85,6 @@ QStringList cellTexts(const MapGrid &grid)
             texts << grid.TextMatrix(r, c);
     }
     return texts;
-}
-
-// Clicks "Uložit"; a failure's message is read and closed with its button.
-QString save(FormWindow &w)
-{
-    gui::click(w.find<QPushButton>(u"cmdSave"_s));
-    auto *box = w.form.findChild<QMessageBox *>();
-    if (!box)
-        return {};
-    if (!QTest::qWaitForWindowExposed(box))
-        return u"not shown"_s;
-    const QString message = box->text();
-    gui::click(*box->button(QMessageBox::Ok));
-    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
-        return u"not closed"_s;
-    return message;
 }
 
 void paintCell(FormWindow &w)
@@ -142,11 +127,10 @@ private slots:
     void questionOffersToSaveNotToSaveOrGoBack();
     void withoutChangeClosesAtOnce_data();
     void withoutChangeClosesAtOnce();
-    void savedWorldClosesAtOnce();
-    void changeAfterSavingAsksAgain();
-    void failedSaveKeepsTheChanges();
-    void saveAnswerSavesAndCloses();
-    void discardAnswerClosesWithoutSaving();
+    void closingAfterSaving_data();
+    void closingAfterSaving();
+    void answerThatCloses_data();
+    void answerThatCloses();
     void goingBackKeepsWindowAndMap_data();
     void goingBackKeepsWindowAndMap();
     void failingSaveAnswerKeepsWindow();
@@ -242,64 +226,66 @@ void TestChanges::withoutChangeClosesAtOnce()
     QVERIFY(closing.closed);
 }
 
-void TestChanges::savedWorldClosesAtOnce()
+void TestChanges::closingAfterSaving_data()
 {
-    FormWindow w;
-    QVERIFY(w.exposed());
-    paintCell(w);
-    w.typeInto(u"txtAutor"_s, u"Eva"_s);
-    QCOMPARE(save(w), QString());
-    const Closing closing = closeAnswering(w);
-    QCOMPARE(closing.shown, QStringList());
-    QVERIFY(closing.closed);
+    QTest::addColumn<Edit>("beforeSaving");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<Edit>("afterSaving");
+    QTest::addColumn<QStringList>("asked");
+    const Edit nothing = [](FormWindow &) {
+    };
+    QTest::newRow("saved") << Edit([](FormWindow &w) {
+        paintCell(w);
+        w.typeInto(u"txtAutor"_s, u"Eva"_s);
+    }) << false << nothing << QStringList();
+    QTest::newRow("changed after saving") << Edit(paintCell) << false << Edit([](FormWindow &w) {
+        gui::doubleClickCell(w.plac(), 2, 5);
+    }) << QStringList({question(u"svet"_s)});
+    QTest::newRow("save refused") << Edit([](FormWindow &w) {
+        paintCell(w);
+        w.typeInto(u"txtName"_s, u"a/b"_s);
+    }) << true << nothing << QStringList({question(u"a/b"_s)});
 }
 
-void TestChanges::changeAfterSavingAsksAgain()
+void TestChanges::closingAfterSaving()
 {
+    QFETCH(Edit, beforeSaving);
+    QFETCH(bool, refused);
+    QFETCH(Edit, afterSaving);
+    QFETCH(QStringList, asked);
     FormWindow w;
     QVERIFY(w.exposed());
-    paintCell(w);
-    QCOMPARE(save(w), QString());
-    gui::doubleClickCell(w.plac(), 2, 5);
+    beforeSaving(w);
+    QCOMPARE(saveAndReadTheMessage(w).isEmpty(), !refused);
+    afterSaving(w);
     const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
-    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
-    QVERIFY(!closing.closed);
+    QCOMPARE(closing.shown, asked);
+    QCOMPARE(closing.closed, asked.isEmpty());
 }
 
-void TestChanges::failedSaveKeepsTheChanges()
+void TestChanges::answerThatCloses_data()
 {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("line"); // of svet.xml
+    QTest::newRow("Uložit") << QMessageBox::Save << QStringList({u"svet.xml"_s})
+                            << QByteArray("\r\n<fld><id>25</id><t>0</t><u></u><c></c></fld>\r\n");
+    QTest::newRow("Neukládat") << QMessageBox::Discard << QStringList() << QByteArray();
+}
+
+void TestChanges::answerThatCloses()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, line);
     FormWindow w;
     QVERIFY(w.exposed());
     paintCell(w);
-    w.typeInto(u"txtName"_s, u"a/b"_s);
-    QVERIFY(!save(w).isEmpty());
-    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
-    QCOMPARE(closing.shown, QStringList({question(u"a/b"_s)}));
-    QVERIFY(!closing.closed);
-}
-
-void TestChanges::saveAnswerSavesAndCloses()
-{
-    FormWindow w;
-    QVERIFY(w.exposed());
-    paintCell(w);
-    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Save)});
-    QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
-    QVERIFY(closing.closed);
-    QCOMPARE(filesIn(w.folder.path()), QStringList({u"svet.xml"_s}));
-    QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s))
-                .contains("\r\n<fld><id>25</id><t>0</t><u></u><c></c></fld>\r\n"));
-}
-
-void TestChanges::discardAnswerClosesWithoutSaving()
-{
-    FormWindow w;
-    QVERIFY(w.exposed());
-    paintCell(w);
-    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Discard)});
+    const Closing closing = closeAnswering(w, {clickOn(answer)});
     QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
     QVERIFY(closing.closed);
-    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    QCOMPARE(filesIn(w.folder.path()), files);
+    QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s)).contains(line));
 }
 
 void TestChanges::goingBackKeepsWindowAndMap_data()

@@ -1,19 +1,17 @@
 #include "form_window.h"
+#include "message_boxes.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
 #include "world_file_reader.h"
 #include "world_files.h"
 
 #include <QAbstractAnimation>
-#include <QAccessible>
 #include <QDir>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,36 +42,6 @@ struct WindowState
     QList<QRgb> colours;
     QStringList texts;
 };
-
-// The message's text as the box shows it: what a screen reader reads from its label,
-// which is the text a person sees only when no markup in it was rendered.
-QString shownText(const QMessageBox &box)
-{
-    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-    if (!label)
-        return u"no label"_s;
-    const QString spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    return spoken == box.text() ? spoken : u"rendered as \"%1\""_s.arg(spoken);
-}
-
-// Clicks "Uložit" and, when a message shows, reads it, hands the box to look at and
-// closes it with its button; the box must then be gone.
-QString saveAndReadTheMessage(FormWindow &w, const std::function<void(QMessageBox &)> &look = {})
-{
-    gui::click(w.find<QPushButton>(u"cmdSave"_s));
-    auto *box = w.form.findChild<QMessageBox *>();
-    if (!box)
-        return {};
-    if (!QTest::qWaitForWindowExposed(box))
-        return u"not shown"_s;
-    const QString message = shownText(*box);
-    if (look)
-        look(*box);
-    gui::click(*box->button(QMessageBox::Ok));
-    if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
-        return u"not closed"_s;
-    return message;
-}
 
 // The look of desktops whose dialog buttons show icons, as many X11 desktops have it.
 class ButtonIconStyle : public QProxyStyle
