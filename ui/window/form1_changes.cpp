@@ -21,16 +21,16 @@ QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *
     // The name is the user's own text, which must show as typed.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
-    // Qt's Czech texts say "Zahodit", or "Zavřít bez uložení" on GNOME, which sounds like
-    // throwing the world away; the button only leaves it unsaved.
+    // Qt's Czech text is "Zahodit" (on GNOME "Zavřít bez uložení", wrong when another
+    // world is opened instead): the button says what it does, leaving the world unsaved.
     box.button(QMessageBox::Discard)->setText(u"Neukládat"_s);
     return QMessageBox::StandardButton(box.exec());
 }
 
 } // namespace
 
-// Whether the world changed is known in this file alone: the handlers that change it
-// call markChanged, and a successful open or save calls markUnchanged.
+// Whether the world changed is kept behind these three functions alone: the handlers that
+// change the world call markChanged, a successful open or save calls markUnchanged.
 void Form1::markChanged()
 {
     m_changed = true;
@@ -65,7 +65,8 @@ bool Form1::mayLeaveWorld()
     switch (askToSaveChanges(m_settingBoxes[std::size_t(WorldSetting::Name)]->text(), this)) {
     case QMessageBox::Save:
         if (QMessageBox *failure = saveShownWorld()) {
-            failure->exec(); // waited for, so that the world stays until the user has read why
+            // Waited for, like the question: whoever asked goes on once the user has read why.
+            failure->exec();
             return false;
         }
         return true;
