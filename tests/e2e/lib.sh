@@ -4,10 +4,17 @@
 # side by side, and a screen reader's view of the window (the accessibility bus).
 # Source this file, then:
 #
-#   e2e_start PROGRAM         copy PROGRAM into a temporary folder of its own (it saves
-#                             beside itself) and start it there; sets E2E_DIR (that
-#                             folder), E2E_PID and E2E_WINDOW; waits until the window is
-#                             shown and readable on the accessibility bus
+#   e2e_start PROGRAM [ARG...]
+#                             copy PROGRAM into a temporary folder of its own (it saves
+#                             beside itself) and start it there with the ARGs; sets
+#                             E2E_DIR (that folder), E2E_PID and E2E_WINDOW; waits until
+#                             the window is shown and readable on the accessibility bus.
+#                             Once the program has ended it may be started again: the
+#                             same folder, display and session
+#   e2e_start_window_manager  manage the windows as a desktop does (Openbox with its
+#                             default keys: Alt+F4 closes the focused window); before
+#                             e2e_start, which otherwise leaves the windows unmanaged
+#   e2e_wait_for_end          wait until the program ends; fail unless it exits with 0
 #   e2e_click_twips X Y       click at a point of the window's layout, given in twips as
 #                             the layout is (15 twips are one pixel at 96 DPI); the scale
 #                             comes from the window's own width, so any DPI scaling works
@@ -20,8 +27,8 @@
 #                             name (and text), e.g. label "Skála", or text "Počet:" "3"
 #
 # Everything started here is stopped, and the temporary folder removed, when the test
-# script exits. Needs Xvfb, xdotool, dbus-daemon and the system's python3 with pyatspi
-# (scripts/setup.sh installs them).
+# script exits. Needs Xvfb, xdotool, dbus-daemon, the system's python3 with pyatspi and,
+# for a window manager, openbox (scripts/setup.sh installs them).
 
 e2e_lib=$(dirname "${BASH_SOURCE[0]}")
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
@@ -91,20 +98,54 @@ e2e_find_window() {
     [ -n "$E2E_WINDOW" ]
 }
 
-e2e_start() {
+# The display and the session, once for every run of the program in the test.
+e2e_start_desktop() {
+    [ -s "$e2e_root/display" ] && return
     e2e_start_display
     e2e_start_session_bus
+    mkdir -m 700 "$e2e_root/program" "$e2e_root/runtime"
+}
+
+e2e_start_window_manager() {
+    e2e_start_desktop
+    # A configuration of the user's own would change the keys; Openbox then reads the
+    # system's default.
+    XDG_CONFIG_HOME=$e2e_root/config openbox --sm-disable \
+        --startup "touch '$e2e_root/managed'" >"$e2e_root/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_wait_for "the window manager" test -f "$e2e_root/managed"
+}
+
+e2e_start() {
+    e2e_start_desktop
     E2E_DIR=$e2e_root/program
-    mkdir -m 700 "$E2E_DIR" "$e2e_root/runtime"
     cp "$1" "$E2E_DIR/orvanta"
+    shift
     XDG_RUNTIME_DIR=$e2e_root/runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        "$E2E_DIR/orvanta" &
+        "$E2E_DIR/orvanta" "$@" &
     E2E_PID=$!
     e2e_pids=("$E2E_PID" "${e2e_pids[@]}")
     e2e_wait_for "the window" e2e_find_window
     e2e_wait_for "the window on the accessibility bus" \
         e2e_has_accessible "filler" "Orvanta"
     e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')
+}
+
+e2e_wait_for_end() {
+    local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
+    while kill -0 "$E2E_PID" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out after ${E2E_TIMEOUT}s waiting for the program to end" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    wait "$E2E_PID" || status=$?
+    E2E_PID=
+    if [ "$status" -ne 0 ]; then
+        echo "the program ended with the status $status" >&2
+        exit 1
+    fi
 }
 
 e2e_click_twips() {
