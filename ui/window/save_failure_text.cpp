@@ -1,27 +1,12 @@
 #include "save_failure_text.h"
 
+#include "file_entry_text.h"
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString entryText(SaveFailure::Entry entry)
-{
-    switch (entry) {
-    case SaveFailure::Entry::Folder:
-        return u"složka"_s;
-    case SaveFailure::Entry::Device:
-        return u"zařízení"_s;
-    case SaveFailure::Entry::NamedPipe:
-        return u"pojmenovaná roura"_s;
-    case SaveFailure::Entry::Socket:
-        return u"soket"_s;
-    case SaveFailure::Entry::Special:
-        return u"zvláštní soubor"_s;
-    }
-    return {};
-}
 
 // Why, to follow "the world was not saved to the file ...:".
 QString reasonText(const SaveFailure &failure)
@@ -41,7 +26,7 @@ QString reasonText(const SaveFailure &failure)
     case SaveFailure::Kind::WidthNotNumbering:
         return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(failure.text);
     case SaveFailure::Kind::NotARegularFile:
-        return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, entryText(failure.entry));
+        return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, fileEntryText(failure.entry));
     case SaveFailure::Kind::DanglingLink:
         return u"odkaz vede na „%1“, který neexistuje."_s.arg(shownPath);
     case SaveFailure::Kind::TooManyLinks:

@@ -1,0 +1,149 @@
+#include "read_failure_text.h"
+
+#include "file_entry_text.h"
+#include "unit_catalogue.h"
+#include "world_reading.h"
+
+#include <QDir>
+#include <QTextBoundaryFinder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text from the file can be as long as the file: the message shows its beginning.
+constexpr int longestQuote = 60;
+
+QString quoted(const QString &text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < longestQuote && end >= 0; ++i)
+        end = characters.toNextBoundary();
+    if (end < 0 || end >= text.size())
+        return u"„%1“"_s.arg(text);
+    return u"„%1…“"_s.arg(text.left(end));
+}
+
+QString element(const QString &name)
+{
+    return u'<' + name + u'>';
+}
+
+QString characterCount(int count)
+{
+    if (count == 1)
+        return u"1 znak"_s;
+    return (count >= 2 && count <= 4 ? u"%1 znaky"_s : u"%1 znaků"_s).arg(count);
+}
+
+QString knownUnits()
+{
+    QStringList names;
+    for (QStringView unit : unitCatalogue) {
+        if (!unit.isEmpty())
+            names << unit.toString();
+    }
+    return names.join(u", "_s);
+}
+
+// Where an element out of place stands, what belongs there instead.
+QString expectedHere(const ReadFailure &failure)
+{
+    if (failure.expected.isEmpty())
+        return u"na jeho místě má skončit prvek, ve kterém stojí."_s;
+    return u"na jeho místě má být %1."_s.arg(element(failure.expected));
+}
+
+// Why, to follow "the world was not opened from the file ...:".
+QString reasonText(const ReadFailure &failure)
+{
+    const QString name = element(failure.element);
+    const QString detail = quoted(failure.detail);
+    switch (failure.kind) {
+    case ReadFailure::Kind::NotARegularFile:
+        return u"je to %1, ne obyčejný soubor."_s.arg(fileEntryText(failure.entry));
+    case ReadFailure::Kind::Unreadable:
+        return u"soubor nelze přečíst: "_s + failure.detail;
+    case ReadFailure::Kind::TooLarge:
+        return u"soubor je větší než %1 MiB; tak velký svět být nemůže."_s.arg(maxWorldFileSize /
+                                                                               (1024 * 1024));
+    case ReadFailure::Kind::UnsupportedEncoding:
+        return u"soubor je v kódování %1; program čte jen Windows-1250 a UTF-8."_s.arg(detail);
+    case ReadFailure::Kind::EncodingMismatch:
+        return u"soubor začíná značkou pořadí bajtů UTF-8, ale udává kódování %1."_s.arg(detail);
+    case ReadFailure::Kind::InvalidBytes:
+        return u"soubor obsahuje bajty, které v kódování %1 nejsou žádným znakem."_s.arg(
+            failure.detail);
+    case ReadFailure::Kind::NotWellFormed:
+        return u"soubor není platné XML: "_s + failure.detail;
+    case ReadFailure::Kind::DocumentType:
+        return u"soubor obsahuje deklaraci typu dokumentu (<!DOCTYPE …>), "
+               u"kterou program nepřijímá."_s;
+    case ReadFailure::Kind::WrongRoot:
+        return u"soubor není svět: jeho kořenový prvek je %1, ne <world>."_s.arg(name);
+    case ReadFailure::Kind::Attribute:
+        return u"prvek %1 má atribut %2, ale prvky světa žádné atributy nemají."_s.arg(name,
+                                                                                       detail);
+    case ReadFailure::Kind::StrayText:
+        return u"text %1 v prvku %2 sem nepatří."_s.arg(detail, name);
+    case ReadFailure::Kind::ElementInText:
+        return u"prvek %1 smí obsahovat jen text, ale obsahuje prvek %2."_s.arg(
+            name, element(failure.detail));
+    case ReadFailure::Kind::UnknownElement:
+        return u"prvek %1 program nezná; "_s.arg(name) + expectedHere(failure);
+    case ReadFailure::Kind::RepeatedElement:
+        return u"prvek %1 je tu podruhé; "_s.arg(name) + expectedHere(failure);
+    case ReadFailure::Kind::MisplacedElement:
+        return u"prvek %1 stojí mimo pořadí; "_s.arg(name) + expectedHere(failure);
+    case ReadFailure::Kind::MissingElement:
+        return u"chybí prvek %1."_s.arg(name);
+    case ReadFailure::Kind::BadWidth:
+        return u"šířka %1 není žádné z čísel 3 až 15."_s.arg(detail);
+    case ReadFailure::Kind::BadHeight:
+        return u"výška %1 není žádné z čísel 3 až 15."_s.arg(detail);
+    case ReadFailure::Kind::LineBreak:
+        return u"text prvku %1 je na více řádcích, ale jeho pole v okně má jen jeden."_s.arg(name);
+    case ReadFailure::Kind::SettingTooLong:
+        return u"text %1 prvku %2 je delší, než jeho pole v okně pojme (nejvýš %3)."_s.arg(
+            detail, name, characterCount(failure.limit));
+    case ReadFailure::Kind::BadClass:
+        return u"prvek <class> má obsahovat 0, ne %1."_s.arg(detail);
+    case ReadFailure::Kind::RecordCount:
+        return u"počet políček je %1, ale mapa podle své šířky a výšky jich má %2."_s.arg(
+            failure.detail, failure.expected);
+    case ReadFailure::Kind::BadId:
+        return u"políčko má číslo %1, ale na tomto místě má mít číslo %2."_s.arg(detail,
+                                                                                 failure.expected);
+    case ReadFailure::Kind::BadType:
+        return u"typ políčka %1 není prázdný ani žádné z čísel 0 až 3."_s.arg(detail);
+    case ReadFailure::Kind::BadUnit:
+        return u"jednotka %1 není žádná z jednotek %2."_s.arg(detail, knownUnits());
+    case ReadFailure::Kind::PartsWithoutType:
+        return u"políčko bez typu má jednotku nebo počet; prázdné políčko nemá nic."_s;
+    case ReadFailure::Kind::UnitsOnImpassable:
+        return u"nedobytné políčko (typ 3) má jednotku nebo počet, ale jednotky na něm být "
+               u"nemohou."_s;
+    case ReadFailure::Kind::UnitWithoutCount:
+        return u"jednotka %1 je bez počtu."_s.arg(detail);
+    case ReadFailure::Kind::CountNotPositive:
+        return u"počet jednotek %1 není větší než 0."_s.arg(detail);
+    case ReadFailure::Kind::CountTooLong:
+        return u"počet jednotek %1 je delší, než pole „Počet:“ pojme (nejvýš %2)."_s.arg(
+            detail, characterCount(failure.limit));
+    case ReadFailure::Kind::CountWithSeparator:
+        return u"počet jednotek %1 obsahuje středník, který text políčka rozděluje."_s.arg(detail);
+    }
+    return {};
+}
+
+} // namespace
+
+QString readFailureText(const ReadFailure &failure)
+{
+    const QString file = QDir::toNativeSeparators(failure.path);
+    const QString where = failure.line > 0
+                              ? u"„%1“, řádek %2"_s.arg(file, QString::number(failure.line))
+                              : u"„%1“"_s.arg(file);
+    return u"Svět nebyl otevřen ze souboru "_s + where + u": "_s + reasonText(failure);
+}
