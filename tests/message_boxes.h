@@ -22,15 +22,11 @@ inline QString shownText(const QMessageBox &box)
     return spoken == box.text() ? spoken : QStringLiteral("rendered as \"%1\"").arg(spoken);
 }
 
-// Clicks "Uložit" and, when a message shows, reads it, hands the box to look at and
-// closes it with its button; the box must then be gone.
-inline QString saveAndReadTheMessage(FormWindow &w,
-                                     const std::function<void(QMessageBox &)> &look = {})
+// Reads the message that shows over the window, hands the box to look at and closes it
+// with its button; the box must then be gone.
+inline QString readAndClose(FormWindow &w, QMessageBox *box,
+                            const std::function<void(QMessageBox &)> &look = {})
 {
-    gui::click(w.find<QPushButton>(QStringLiteral("cmdSave")));
-    auto *box = w.form.findChild<QMessageBox *>();
-    if (!box)
-        return {};
     if (!QTest::qWaitForWindowExposed(box))
         return QStringLiteral("not shown");
     const QString message = shownText(*box);
@@ -40,4 +36,13 @@ inline QString saveAndReadTheMessage(FormWindow &w,
     if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
         return QStringLiteral("not closed");
     return message;
+}
+
+// Clicks "Uložit" and, when a message shows, reads and closes it (readAndClose).
+inline QString saveAndReadTheMessage(FormWindow &w,
+                                     const std::function<void(QMessageBox &)> &look = {})
+{
+    gui::click(w.find<QPushButton>(QStringLiteral("cmdSave")));
+    auto *box = w.form.findChild<QMessageBox *>();
+    return box ? readAndClose(w, box, look) : QString();
 }

@@ -38,6 +38,7 @@ class TestAccessibility : public QObject
 private slots:
     void boxesAreNamedByTheirLabels_data();
     void boxesAreNamedByTheirLabels();
+    void openButtonTellsItsShortcut();
     void palettePicturesAreNamedByFieldType();
     void focusedMapCarriesTheName();
     void palettePicturesAreCheckedWhenSelected();
@@ -63,6 +64,7 @@ void TestAccessibility::boxesAreNamedByTheirLabels_data()
     QTest::newRow("limit") << u"txtLimit"_s << u"Limit:"_s;
     QTest::newRow("description") << u"txtPopis"_s << u"Popis"_s;
     QTest::newRow("save button") << u"cmdSave"_s << u"Uložit"_s;
+    QTest::newRow("open button") << u"cmdOpen"_s << u"Otevřít svět"_s;
     QTest::newRow("map") << u"plac"_s << u"Mapa světa"_s;
 }
 
@@ -74,6 +76,19 @@ void TestAccessibility::boxesAreNamedByTheirLabels()
     QVERIFY(w.exposed());
     const QStringList spoken = spokenNames(&w.find<QWidget>(control));
     QVERIFY2(spoken.contains(name), qPrintable(spoken.join(u" | "_s)));
+}
+
+void TestAccessibility::openButtonTellsItsShortcut()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QAccessibleInterface *button =
+        QAccessible::queryAccessibleInterface(&w.find<QWidget>(u"cmdOpen"_s));
+    QCOMPARE(button->text(QAccessible::Description), u"Otevřít svět ze souboru (Ctrl+O)"_s);
+    QVERIFY(button->actionInterface());
+    QCOMPARE(
+        button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{u"Ctrl+O"_s});
 }
 
 void TestAccessibility::palettePicturesAreNamedByFieldType()

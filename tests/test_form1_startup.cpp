@@ -2,6 +2,7 @@
 #include "map/map_grid.h"
 
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -47,6 +48,7 @@ private slots:
     void limitsCountCharactersAsSeen();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
+    void openButtonStandsInFreeSpace();
     void tabOrderFollowsTheTabIndices();
     void choosingFromTheListResizes();
     void typedSizesDoNotResize_data();
@@ -186,12 +188,28 @@ void TestForm1Startup::controlsStayInsideTheirContainers()
     }
 }
 
+// Below the description and beside the picture: no other control moved to make room.
+void TestForm1Startup::openButtonStandsInFreeSpace()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const auto &button = w.find<QPushButton>(u"cmdOpen"_s);
+    QCOMPARE(button.parentWidget(), &w.form);
+    QCOMPARE(button.geometry(), QRect(440, 248, 65, 19)); // 6600, 3720, 975, 285 twips
+    QCOMPARE(button.text(), u"Otevřít…"_s);
+    for (const QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != &button)
+            QVERIFY2(!control->geometry().intersects(button.geometry()),
+                     qPrintable(control->objectName()));
+    }
+}
+
 void TestForm1Startup::tabOrderFollowsTheTabIndices()
 {
     FormWindow w;
     QVERIFY(w.exposed());
     QStringList order;
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QWidget *focus = gui::focused();
         while (focus && focus->objectName().isEmpty())
             focus = focus->parentWidget();
@@ -202,7 +220,7 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
              QStringList({u"plac"_s, u"imgField0"_s, u"imgField1"_s, u"imgField2"_s, u"imgField3"_s,
                           u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s, u"txtUnitCount"_s,
                           u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s, u"txtLimit"_s, u"txtAutor"_s,
-                          u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s}));
+                          u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s, u"cmdOpen"_s}));
     QCOMPARE(gui::focused(), &w.plac());
 }
 

@@ -2,6 +2,7 @@
 #include "message_boxes.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
+#include "window_state.h"
 #include "world_file_reader.h"
 #include "world_files.h"
 
@@ -16,32 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Everything a person sees of the window that a save must leave as it was.
-struct WindowState
-{
-    explicit WindowState(const FormWindow &w)
-    {
-        const MapGrid &grid = w.plac();
-        currentCell = {grid.Row(), grid.Col()};
-        status = w.status();
-        for (int r = 0; r < grid.Rows(); ++r) {
-            for (int c = 0; c < grid.Cols(); ++c) {
-                cells << grid.TextMatrix(r, c);
-                colours << gui::cellColour(grid, r, c).rgb();
-            }
-        }
-        for (const QLineEdit *box : w.form.findChildren<QLineEdit *>())
-            texts << box->text();
-    }
-    bool operator==(const WindowState &) const = default;
-
-    std::pair<int, int> currentCell;
-    QString status;
-    QStringList cells;
-    QList<QRgb> colours;
-    QStringList texts;
-};
 
 // The look of desktops whose dialog buttons show icons, as many X11 desktops have it.
 class ButtonIconStyle : public QProxyStyle

@@ -28,6 +28,13 @@ void ChoiceComboBox::appendItemsKeepingText(const QStringList &items)
     setEditText(shown);
 }
 
+void ChoiceComboBox::showChosenItem(const QString &text)
+{
+    m_chosen = findText(text);
+    setCurrentIndex(m_chosen);
+    setEditText(text);
+}
+
 void ChoiceComboBox::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();

@@ -17,6 +17,8 @@ public:
 
     // Appends items without changing the text that the box shows.
     void appendItemsKeepingText(const QStringList &items);
+    // Shows the item of that text as the one chosen last, without raising itemChosen.
+    void showChosenItem(const QString &text);
 
 signals:
     void itemChosen();

@@ -100,6 +100,11 @@ int MapGrid::Col() const
     return currentIndex().column();
 }
 
+void MapGrid::setCurrentCell(int row, int col)
+{
+    selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+}
+
 QString MapGrid::Text() const
 {
     return m_model->text(Row(), Col());
@@ -118,6 +123,11 @@ QString MapGrid::TextMatrix(int row, int col) const
 void MapGrid::setCellBackColor(std::uint32_t rgb)
 {
     m_model->setBackground(Row(), Col(), fromWindowsRgb(rgb));
+}
+
+void MapGrid::setCell(int row, int col, const QString &text, std::uint32_t rgb)
+{
+    m_model->setCell(row, col, text, fromWindowsRgb(rgb));
 }
 
 // The same tip over every cell: the viewport's own, as the cells have none.

@@ -37,11 +37,15 @@ public:
 
     [[nodiscard]] int Row() const;
     [[nodiscard]] int Col() const;
+    // Makes the cell current, raising SelChange when that moves the current cell.
+    void setCurrentCell(int row, int col);
     [[nodiscard]] QString Text() const;
     void setText(const QString &text);
     [[nodiscard]] QString TextMatrix(int row, int col) const;
     // A Windows RGB value: red in the lowest byte, then green, then blue.
     void setCellBackColor(std::uint32_t rgb);
+    // Sets any cell's text and background at once; the current cell stays where it is.
+    void setCell(int row, int col, const QString &text, std::uint32_t rgb);
     void setToolTipText(const QString &text);
     void Refresh();
 

@@ -86,6 +86,13 @@ void MapGridModel::setBackground(int row, int column, const QColor &colour)
     cellChanged(row, column, {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
+void MapGridModel::setCell(int row, int column, const QString &text, const QColor &colour)
+{
+    cell(row, column) = {.text = text, .background = colour};
+    cellChanged(row, column,
+                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
 void MapGridModel::cellChanged(int row, int column, const QList<int> &roles)
 {
     const QModelIndex changed = index(row, column);

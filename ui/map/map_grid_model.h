@@ -26,6 +26,7 @@ public:
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     void setBackground(int row, int column, const QColor &colour);
+    void setCell(int row, int column, const QString &text, const QColor &colour);
 
 private:
     struct Cell

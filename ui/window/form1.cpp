@@ -109,6 +109,7 @@ void Form1::buildControls()
     keepControls(controls);
     nameForScreenReaders(controls);
     plac->setAccessibleName(u"Mapa světa"_s);
+    cmdOpen->setAccessibleName(u"Otevřít svět"_s);
 }
 
 // One picture for each field type, named and described by it, in one exclusive group
@@ -141,6 +142,7 @@ void Form1::keepControls(const FormControls &controls)
     cmbUnits = controls.get<ChoiceComboBox>(u"cmbUnits");
     txtUnitCount = controls.get<QLineEdit>(u"txtUnitCount");
     cmdSave = controls.get<QPushButton>(u"cmdSave");
+    cmdOpen = controls.get<QPushButton>(u"cmdOpen");
     styleCredits(controls.get<QLabel>(u"Label7"), controls.get<QLabel>(u"Label5"),
                  controls.get<QLabel>(u"Label6"));
 }
@@ -160,6 +162,7 @@ void Form1::connectHandlers()
     connect(plac, &MapGrid::DblClick, this, &Form1::plac_DblClick);
     connect(plac, &MapGrid::SelChange, this, &Form1::plac_SelChange);
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
+    connectOpening();
     watchTypedChanges();
 }
 

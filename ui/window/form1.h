@@ -19,10 +19,11 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+struct WorldSnapshot;
 
 // The editor's only window. It builds its controls from the layout table, runs the
 // start-up and connects every event to its handler; the handlers of the palette, the
-// painting, the status line and the save command live in files of their own.
+// painting, the status line, the save and the open commands live in files of their own.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -38,9 +39,20 @@ public:
     // The world on show is as it was opened or saved.
     void markUnchanged();
 
+    // Shows the world of the file at path in place of the one on show, once that may be
+    // left. A file that cannot be read leaves the window as it was and tells why.
+    void openWorld(const QString &path);
+    // Tells the user what failed, in a window-modal message that is not waited for.
+    void reportFailure(const QString &message);
+
 protected:
     // Every way of closing the window comes here: with changes, it asks first.
     void closeEvent(QCloseEvent *event) override;
+    // One local file dropped anywhere on the window is opened, any other drop refused;
+    // the text boxes hand such a drop on to the window (drop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using TabOrder = std::vector<std::pair<int, QWidget *>>; // tab index, control
@@ -65,6 +77,8 @@ private:
 
     // Painting and clearing map fields (painting.cpp).
     void PaintCurrentCell();
+    // The background of a field with this cell text: its type's colour, white if empty.
+    [[nodiscard]] std::uint32_t backColorOf(const QString &cellText) const;
     void plac_Click();
     void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void plac_DblClick();
@@ -79,13 +93,21 @@ private:
     // that says why, not yet shown; it deletes itself when closed.
     [[nodiscard]] QMessageBox *saveShownWorld();
 
+    // Opening a world file (open.cpp).
+    void connectOpening();
+    void cmdOpen_Click();
+    void showWorld(const WorldSnapshot &world);
+
+    // A failure's message, not yet shown; it deletes itself when closed (failure.cpp).
+    [[nodiscard]] QMessageBox *failureMessage(const QString &message);
+
     // Whether the world was changed since it was opened or saved (changes.cpp).
     void markChanged();
     [[nodiscard]] bool hasChanges() const;
     void watchTypedChanges();
 
     QString m_saveFolder;
-    QIcon m_saveFailureIcon; // the button icon of every failure message
+    QIcon m_failureIcon; // the button icon of every failure message
 
     MapGrid *plac = nullptr;
     std::array<PalettePicture *, 4> imgField{};
@@ -97,6 +119,7 @@ private:
     ChoiceComboBox *cmbUnits = nullptr;
     QLineEdit *txtUnitCount = nullptr;
     QPushButton *cmdSave = nullptr;
+    QPushButton *cmdOpen = nullptr;
     // The text field that shows each world setting: a text box, or a list's own field.
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 constexpr int enterKey = 13;
@@ -17,18 +19,34 @@ std::uint32_t windowsRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue
     return red | (green << 8) | (std::uint32_t(blue) << 16);
 }
 
+// The colour of field type t in fieldColors; none for no such type.
+std::optional<std::uint32_t> typeColor(const std::array<std::uint8_t, 12> &fieldColors, int t)
+{
+    if (t < 0 || 3 * std::size_t(t) + 2 >= fieldColors.size())
+        return std::nullopt;
+    return windowsRgb(fieldColors[3 * t], fieldColors[3 * t + 1], fieldColors[3 * t + 2]);
+}
+
 } // namespace
 
 void Form1::PaintCurrentCell()
 {
-    const std::size_t t = selectedFieldType();
-    if (3 * t + 2 >= fieldColors.size())
+    const int t = selectedFieldType();
+    const std::optional<std::uint32_t> colour = typeColor(fieldColors, t);
+    if (!colour)
         return; // no such field type: leave the cell as it is
-    plac->setCellBackColor(
-        windowsRgb(fieldColors[3 * t], fieldColors[3 * t + 1], fieldColors[3 * t + 2]));
-    plac->setText(paintedCellText(int(t), cmbUnits->currentText(), txtUnitCount->text()));
+    plac->setCellBackColor(*colour);
+    plac->setText(paintedCellText(t, cmbUnits->currentText(), txtUnitCount->text()));
     markChanged();
     UpdateCellStatus();
+}
+
+// A cell text begins with its type digit; the empty text is a cleared field's.
+std::uint32_t Form1::backColorOf(const QString &cellText) const
+{
+    if (cellText.isEmpty())
+        return white;
+    return typeColor(fieldColors, cellText.front().digitValue()).value_or(white);
 }
 
 void Form1::plac_Click()

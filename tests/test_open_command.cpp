@@ -1,0 +1,489 @@
+#include "czech_translations.h"
+#include "form_window.h"
+#include "message_boxes.h"
+#include "window_state.h"
+#include "world_files.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString exampleWorldPath()
+{
+    return QFINDTESTDATA("data/world_3x3.xml");
+}
+
+QFileDialog *openDialog()
+{
+    return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+}
+
+// Waits for the dialog that "Otevřít…" or Ctrl+O brings up, as a person waits for it.
+QFileDialog *waitForOpenDialog()
+{
+    if (!QTest::qWaitFor([] { return openDialog() != nullptr; }))
+        return nullptr;
+    QFileDialog *dialog = openDialog();
+    return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
+}
+
+// Types the path into the dialog's file name box and confirms it with Enter; the
+// dialog must then be gone for good.
+void choosePath(const QString &path)
+{
+    QPointer<QFileDialog> dialog = waitForOpenDialog();
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    QVERIFY(name);
+    gui::click(*name);
+    gui::typeText(path);
+    gui::pressAndRelease(Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog; }));
+}
+
+// Drags the data over the widget at its centre and lets go there, as a drag from a file
+// manager arrives: at the widget under the pointer, which hands it on to its parents if
+// it does not take it itself. Offers a copy and a move, the move proposed, as with Shift
+// held; returns the action that the drop was accepted with, or Qt::IgnoreAction.
+Qt::DropAction dropOn(QWidget &widget, const QMimeData &data,
+                      Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+{
+    const QPoint at = widget.rect().center();
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&widget, &enter);
+    if (!enter.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&widget, &leave);
+        return Qt::IgnoreAction;
+    }
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&widget, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+std::unique_ptr<QMimeData> filesDragged(const QList<QUrl> &urls)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    return data;
+}
+
+QWidget &dropTarget(const FormWindow &w, const QString &name)
+{
+    if (name == u"plac"_s)
+        return *w.plac().viewport();
+    return w.find<QWidget>(name);
+}
+
+// Opens the file as the way says: "button" or "Ctrl+O" with the dialog, or "drop",
+// over or in the control named.
+void openThrough(FormWindow &w, const QString &way, const QString &control, const QString &path)
+{
+    if (way == u"drop"_s) {
+        const std::unique_ptr<QMimeData> data = filesDragged({QUrl::fromLocalFile(path)});
+        if (control == u"txtPopis"_s)
+            data->setText(path); // as file managers drag a file
+        QCOMPARE(dropOn(dropTarget(w, control), *data), Qt::CopyAction);
+        return;
+    }
+    if (way == u"button"_s) {
+        gui::click(w.find<QPushButton>(u"cmdOpen"_s));
+    } else if (control == u"plac"_s) {
+        QVERIFY(gui::tabTo(w.plac()));
+        gui::pressAndRelease(Qt::Key_O, Qt::ControlModifier);
+    } else {
+        gui::click(w.field(control));
+        gui::pressAndRelease(Qt::Key_O, Qt::ControlModifier);
+    }
+    choosePath(path);
+}
+
+// A window that differs from the example world in every box, the size, the cells and
+// the current cell, saved, so that the world on show is unchanged; the palette shows
+// "Skála" and the unit inputs "Komár" and 7.
+void prepareAnotherWorld(FormWindow &w)
+{
+    w.typeInto(u"txtName"_s, u"Jarní louka"_s);
+    w.typeInto(u"txtSpeed"_s, u"5"_s);
+    w.typeInto(u"txtLimit"_s, u"9"_s);
+    w.typeInto(u"txtPopis"_s, u"Mokřad"_s);
+    w.typeInto(u"txtAutor"_s, u"Eva"_s);
+    w.typeInto(u"txtMin"_s, u"10"_s);
+    w.typeInto(u"txtMax"_s, u"90"_s);
+    w.choose(u"cmbSirka"_s, u"12"_s);
+    w.choose(u"cmbVyska"_s, u"5"_s);
+    w.selectFieldType(2);
+    w.choose(u"cmbUnits"_s, u"Komár"_s);
+    w.typeInto(u"txtUnitCount"_s, u"7"_s);
+    gui::clickCell(w.plac(), 0, 0);
+    gui::clickCell(w.plac(), 0, 2);
+    gui::clickCell(w.plac(), 4, 11);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+}
+
+// What a person sees of the window once tests/data/world_3x3.xml is open.
+void expectExampleWorld(const FormWindow &w)
+{
+    const MapGrid &grid = w.plac();
+    QCOMPARE(grid.Rows(), 3);
+    QCOMPARE(grid.Cols(), 3);
+    const QStringList texts{u"0;Beruška;5"_s, u"1;;"_s, u""_s, u"2;;"_s,     u"0;Komár;12"_s,
+                            u"3;;"_s,         u""_s,    u""_s, u"1;Šváb;2"_s};
+    const QList<QColor> colours{QColor(90, 150, 40),   QColor(160, 110, 0), QColor(Qt::white),
+                                QColor(120, 120, 120), QColor(90, 150, 40), QColor(60, 60, 60),
+                                QColor(Qt::white),     QColor(Qt::white),   QColor(160, 110, 0)};
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(grid.TextMatrix(i / 3, i % 3), texts[i]);
+        QCOMPARE(gui::cellColour(grid, i / 3, i % 3), colours[i]);
+        QCOMPARE(grid.cellRect(i / 3, i % 3).width(), grid.cellRect(0, 0).width());
+    }
+    QCOMPARE(grid.cellRect(0, 1).left() - grid.cellRect(0, 0).left(), 17); // 250 twips
+    const std::pair<QString, QString> boxes[] = {
+        {u"txtName"_s, u"svet"_s}, {u"cmbSirka"_s, u"3"_s}, {u"cmbVyska"_s, u"3"_s},
+        {u"txtSpeed"_s, u"3"_s},   {u"txtLimit"_s, u"4"_s}, {u"txtPopis"_s, u""_s},
+        {u"txtAutor"_s, u""_s},    {u"txtMin"_s, u"0"_s},   {u"txtMax"_s, u"100"_s}};
+    for (const auto &[control, text] : boxes)
+        QCOMPARE(w.field(control).text(), text);
+    for (const QString &list : {u"cmbSirka"_s, u"cmbVyska"_s}) {
+        QCOMPARE(w.list(list).currentIndex(), 0); // the item "3" is the one chosen
+        QCOMPARE(w.list(list).count(), 13);
+    }
+    QCOMPARE(std::pair(grid.Row(), grid.Col()), std::pair(0, 0));
+    QCOMPARE(w.status(), u"0×0  0;Beruška;5"_s);
+}
+
+// The palette and the unit inputs as prepareAnotherWorld left them.
+void expectToolsKept(const FormWindow &w)
+{
+    QCOMPARE(w.checkedPictures(), u"0010"_s);
+    QCOMPARE(w.caption(u"lblFieldType"_s), u"Skála"_s);
+    QCOMPARE(w.list(u"cmbUnits"_s).currentText(), u"Komár"_s);
+    QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"7"_s);
+}
+
+// A copy of the example world in the sandbox, outside the program's folder, with the
+// first occurrence of one text replaced.
+QString brokenCopy(const FormWindow &w, const QByteArray &from, const QByteArray &to)
+{
+    QByteArray bytes = exampleWorldFile();
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0)
+        return {};
+    bytes.replace(at, from.size(), to);
+    const QString path = w.sandbox.filePath(u"broken.xml"_s);
+    return writeFile(path, bytes) ? path : QString();
+}
+
+// The message that comes up once the file was chosen, read and closed with its button.
+QString readTheMessage(FormWindow &w)
+{
+    if (!QTest::qWaitFor([&] { return w.form.findChild<QMessageBox *>() != nullptr; }))
+        return u"no message"_s;
+    return readAndClose(w, w.form.findChild<QMessageBox *>());
+}
+
+} // namespace
+
+class TestOpenCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensTheWorld_data();
+    void opensTheWorld();
+    void savedWorldOpensAsSaved();
+    void brokenFileChangesNothing_data();
+    void brokenFileChangesNothing();
+    void dialogOffersWorldsFromTheProgramFolder();
+    void cancelledDialogChangesNothing();
+    void otherDropsAreRefused_data();
+    void otherDropsAreRefused();
+    void changedWorldIsAskedAbout_data();
+    void changedWorldIsAskedAbout();
+};
+
+void TestOpenCommand::opensTheWorld_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("control"); // that has the focus, or that the file is dropped on
+
+    QTest::newRow("button and dialog") << u"button"_s << u"cmdOpen"_s;
+    QTest::newRow("Ctrl+O on the map") << u"Ctrl+O"_s << u"plac"_s;
+    QTest::newRow("Ctrl+O in the description") << u"Ctrl+O"_s << u"txtPopis"_s;
+    QTest::newRow("Ctrl+O in the width list") << u"Ctrl+O"_s << u"cmbSirka"_s;
+    QTest::newRow("dropped on the map") << u"drop"_s << u"plac"_s;
+    QTest::newRow("dropped on the picture") << u"drop"_s << u"Image1"_s;
+    QTest::newRow("dropped on the description, path as text too") << u"drop"_s << u"txtPopis"_s;
+}
+
+void TestOpenCommand::opensTheWorld()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, control);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    prepareAnotherWorld(w);
+    openThrough(w, way, control, exampleWorldPath());
+    QTRY_COMPARE(w.plac().Cols(), 3);
+    expectExampleWorld(w);
+    expectToolsKept(w);
+    QVERIFY(!w.form.findChild<QMessageBox *>());
+
+    // The world is saved into the program's folder under its name, byte for byte as read.
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s, u"svet.xml"_s}));
+    QCOMPARE(contentOf(w.folder.filePath(u"svet.xml"_s)), exampleWorldFile());
+}
+
+// A world larger than the one on show: the map grows, and every column is 250 twips wide.
+void TestOpenCommand::savedWorldOpensAsSaved()
+{
+    FormWindow saved;
+    QVERIFY(saved.exposed());
+    saved.typeInto(u"txtName"_s, u"Velká louka"_s);
+    saved.typeInto(u"txtAutor"_s, u"Eva & Petr <3"_s);
+    saved.typeInto(u"txtPopis"_s, u"Žluťoučký kůň; úpěl"_s);
+    saved.choose(u"cmbSirka"_s, u"15"_s);
+    saved.choose(u"cmbVyska"_s, u"4"_s);
+    saved.selectFieldType(3);
+    gui::clickCell(saved.plac(), 0, 14);
+    saved.selectFieldType(1);
+    saved.choose(u"cmbUnits"_s, u"Hovado"_s);
+    saved.typeInto(u"txtUnitCount"_s, u"12"_s);
+    gui::clickCell(saved.plac(), 3, 14);
+    gui::clickCell(saved.plac(), 2, 7);
+    gui::doubleClickCell(saved.plac(), 2, 7);
+    QCOMPARE(saveAndReadTheMessage(saved), QString());
+
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const std::unique_ptr<QMimeData> data =
+        filesDragged({QUrl::fromLocalFile(saved.folder.filePath(u"Velká louka.xml"_s))});
+    QCOMPARE(dropOn(*w.plac().viewport(), *data), Qt::CopyAction);
+    QTRY_COMPARE(w.plac().Cols(), 15);
+    const MapGrid &grid = w.plac();
+    QCOMPARE(grid.Rows(), 4);
+    // Every field white and empty but two; the one painted and cleared again too.
+    QStringList texts(60);
+    QList<QColor> colours(60, QColor(Qt::white));
+    texts[14] = u"3;;"_s;
+    colours[14] = QColor(60, 60, 60);
+    texts[59] = u"1;Hovado;12"_s;
+    colours[59] = QColor(160, 110, 0);
+    for (int i = 0; i < 60; ++i) {
+        QCOMPARE(grid.TextMatrix(i / 15, i % 15), texts[i]);
+        QCOMPARE(gui::cellColour(grid, i / 15, i % 15), colours[i]);
+        QCOMPARE(grid.cellRect(i / 15, i % 15).width(), grid.cellRect(0, 0).width());
+    }
+    QCOMPARE(grid.cellRect(0, 14).left() - grid.cellRect(0, 13).left(), 17); // 250 twips
+    QCOMPARE(w.field(u"txtName"_s).text(), u"Velká louka"_s);
+    QCOMPARE(w.field(u"txtAutor"_s).text(), u"Eva & Petr <3"_s);
+    QCOMPARE(w.field(u"txtPopis"_s).text(), u"Žluťoučký kůň; úpěl"_s);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"15"_s);
+    QCOMPARE(w.list(u"cmbVyska"_s).currentText(), u"4"_s);
+    QCOMPARE(w.status(), u"0×0  "_s);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(contentOf(w.folder.filePath(u"Velká louka.xml"_s)),
+             contentOf(saved.folder.filePath(u"Velká louka.xml"_s)));
+}
+
+void TestOpenCommand::brokenFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("message"); // %1: the file, in the platform's notation
+
+    QTest::newRow("a width of 16, through the dialog")
+        << u"button"_s << QByteArray("<width>3</width>") << QByteArray("<width>16</width>")
+        << u"Svět nebyl otevřen ze souboru „%1“, řádek 4: šířka „16“ není žádné z čísel 3 až "
+           u"15."_s;
+    QTest::newRow("an unknown unit, dropped")
+        << u"drop"_s << QByteArray("<u>Kom\xE1r</u>") << QByteArray("<u>Mravenec</u>")
+        << u"Svět nebyl otevřen ze souboru „%1“, řádek 18: jednotka „Mravenec“ není žádná z "
+           u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
+    QTest::newRow("a misspelt end tag, through Ctrl+O")
+        << u"Ctrl+O"_s << QByteArray("</name>") << QByteArray("</nam>")
+        << u"Svět nebyl otevřen ze souboru „%1“, řádek 3: soubor není platné XML: Opening and "
+           u"ending tag mismatch."_s;
+}
+
+void TestOpenCommand::brokenFileChangesNothing()
+{
+    QFETCH(QString, way);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, message);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    prepareAnotherWorld(w);
+    const QString broken = brokenCopy(w, from, to);
+    QVERIFY(!broken.isEmpty());
+    const WindowState before(w);
+    openThrough(w, way, u"txtPopis"_s, broken);
+    QCOMPARE(readTheMessage(w), message.arg(QDir::toNativeSeparators(broken)));
+    QVERIFY(WindowState(w) == before);
+    // Nothing was written: the program's folder holds the one world saved before.
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s}));
+}
+
+void TestOpenCommand::dialogOffersWorldsFromTheProgramFolder()
+{
+    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_cs.qm"_s;
+    const bool czech = QFileInfo::exists(qtbase);
+    if (czech)
+        installCzechTranslations(*qApp);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::click(w.find<QPushButton>(u"cmdOpen"_s));
+    QFileDialog *dialog = waitForOpenDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->parentWidget(), &w.form);
+    QCOMPARE(QDir(dialog->directory()), w.folder);
+    auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+    QVERIFY(types);
+    QStringList offered;
+    for (int i = 0; i < types->count(); ++i)
+        offered << types->itemText(i);
+    QCOMPARE(offered, QStringList({u"Světy (*.xml)"_s, u"Všechny soubory (*)"_s}));
+    QCOMPARE(types->currentText(), u"Světy (*.xml)"_s);
+    if (czech) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), u"&Otevřít"_s);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"Zrušit"_s);
+    }
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+}
+
+void TestOpenCommand::cancelledDialogChangesNothing()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    prepareAnotherWorld(w);
+    const WindowState before(w);
+    gui::click(w.find<QPushButton>(u"cmdOpen"_s));
+    QPointer<QFileDialog> dialog = waitForOpenDialog();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog; }));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(WindowState(w) == before);
+}
+
+void TestOpenCommand::otherDropsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("text"); // dragged besides, or alone
+    QTest::addColumn<bool>("copyOffered");
+
+    const QString file = exampleWorldPath();
+    const QString folder = QFileInfo(file).absolutePath();
+    QTest::newRow("text") << QStringList() << u"/tmp/svet.xml"_s << true;
+    QTest::newRow("two files") << QStringList{QUrl::fromLocalFile(file).toString(),
+                                              QUrl::fromLocalFile(file).toString()}
+                               << QString() << true;
+    QTest::newRow("a file on the web")
+        << QStringList{u"https://orvanta.example/svety/louka.xml"_s} << QString() << true;
+    QTest::newRow("a file on another machine")
+        << QStringList{u"sftp://server/home/eva/louka.xml"_s} << QString() << true;
+    QTest::newRow("a folder") << QStringList{QUrl::fromLocalFile(folder).toString()} << QString()
+                              << true;
+    QTest::newRow("a file that may only be moved")
+        << QStringList{QUrl::fromLocalFile(file).toString()} << QString() << false;
+}
+
+void TestOpenCommand::otherDropsAreRefused()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, copyOffered);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    prepareAnotherWorld(w);
+    const WindowState before(w);
+    QList<QUrl> dragged;
+    for (const QString &url : urls)
+        dragged << QUrl(url);
+    const std::unique_ptr<QMimeData> data = filesDragged(dragged);
+    if (!text.isEmpty())
+        data->setText(text);
+    const Qt::DropActions offered = copyOffered ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction;
+    for (const QString &control : {u"plac"_s, u"Image1"_s, u"lblStatus"_s})
+        QCOMPARE(dropOn(dropTarget(w, control), *data, offered), Qt::IgnoreAction);
+    QTest::qWait(50); // an open would be on its way by now
+    QVERIFY(!w.form.findChild<QMessageBox *>());
+    QVERIFY(WindowState(w) == before);
+}
+
+void TestOpenCommand::changedWorldIsAskedAbout_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("Zrušit keeps the world") << QMessageBox::Cancel << false;
+    QTest::newRow("Neukládat opens without saving") << QMessageBox::Discard << true;
+    QTest::newRow("Uložit saves, then opens") << QMessageBox::Save << true;
+}
+
+// The question on a changed world comes before the file is read, and its answer decides.
+void TestOpenCommand::changedWorldIsAskedAbout()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, opened);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    prepareAnotherWorld(w);
+    const QByteArray savedBefore = contentOf(w.folder.filePath(u"Jarní louka.xml"_s));
+    gui::clickCell(w.plac(), 3, 3); // a change
+    const WindowState changed(w);
+    QStringList asked;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle()->isExposed())
+            return;
+        asked << box->text();
+        gui::click(*box->button(answer));
+    });
+    person.start(10);
+    const std::unique_ptr<QMimeData> data = filesDragged({QUrl::fromLocalFile(exampleWorldPath())});
+    QCOMPARE(dropOn(*w.plac().viewport(), *data), Qt::CopyAction);
+    QTRY_COMPARE(asked, QStringList{u"Uložit změny ve světě „Jarní louka“?"_s});
+    if (opened) {
+        QTRY_COMPARE(w.plac().Cols(), 3);
+        expectExampleWorld(w);
+        // The world on show is now the one opened, unchanged: opening again asks nothing.
+        QCOMPARE(dropOn(*w.plac().viewport(), *data), Qt::CopyAction);
+        QTest::qWait(50);
+        QCOMPARE(asked.size(), 1);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(WindowState(w) == changed);
+    }
+    person.stop();
+    QCOMPARE(filesIn(w.folder.path()), QStringList{u"Jarní louka.xml"_s});
+    const QByteArray savedAfter = contentOf(w.folder.filePath(u"Jarní louka.xml"_s));
+    QCOMPARE(savedAfter != savedBefore, answer == QMessageBox::Save);
+    QVERIFY(savedAfter.contains("<fld><id>39</id><t>2</t><u>Kom\xE1r</u><c>7</c></fld>") ==
+            (answer == QMessageBox::Save));
+}
+
+QTEST_MAIN(TestOpenCommand)
+#include "test_open_command.moc"
