@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
     std::printf("\n");
     reporter.printRatio("BM_WorldText_Ours", "BM_WorldText_QXmlStreamWriter", 0);
     reporter.printRatio("BM_Save_Ours", "BM_Save_Floor", 1.2);
+    reporter.printRatio("BM_WorldReading_Ours", "BM_WorldReading_QXmlStreamReader", 0);
     reporter.printRatio("BM_Startup_Ours", "BM_Startup_Floor", 1.3);
     benchmark::Shutdown();
     return 0;

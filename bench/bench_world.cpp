@@ -1,10 +1,12 @@
 #include "bench_worlds.h"
 #include "windows1250.h"
+#include "world_reading.h"
 #include "world_save.h"
 #include "world_text.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
@@ -85,6 +87,32 @@ void BM_Save_Floor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Save_Floor);
+
+void BM_WorldReading_Ours(benchmark::State &state)
+{
+    const QByteArray bytes = *worldFileBytes(fullWorld());
+    for (auto _ : state) {
+        const std::variant<WorldSnapshot, ReadFailure> world = readWorldBytes(bytes);
+        if (!std::holds_alternative<WorldSnapshot>(world))
+            state.SkipWithError("the world was refused");
+        benchmark::DoNotOptimize(world);
+    }
+}
+BENCHMARK(BM_WorldReading_Ours);
+
+// Only Qt's XML reader on the decoded text: every token read, nothing kept or checked.
+void BM_WorldReading_QXmlStreamReader(benchmark::State &state)
+{
+    const QByteArray bytes = *worldFileBytes(fullWorld());
+    for (auto _ : state) {
+        QXmlStreamReader xml(fromWindows1250(bytes));
+        while (!xml.atEnd())
+            xml.readNext();
+        if (xml.hasError())
+            state.SkipWithError("the world is not well-formed");
+    }
+}
+BENCHMARK(BM_WorldReading_QXmlStreamReader);
 
 } // namespace
 

@@ -136,40 +136,39 @@ private:
         return true;
     }
 
-    // The text of the element just entered, up to its end tag.
-    std::optional<QString> readText(QStringView element)
+    // The text of the element just entered, up to its end tag, into text, whose memory
+    // is kept for the next.
+    bool readText(QStringView element, QString &text)
     {
-        QString text;
+        text.resize(0);
         for (;;) {
             switch (m_xml.readNext()) {
             case Token::Characters:
                 text += m_xml.text();
                 break;
             case Token::EndElement:
-                return text;
+                return true;
             case Token::StartElement:
-                fail({.kind = Kind::ElementInText,
-                      .element = element.toString(),
-                      .detail = m_xml.qualifiedName().toString()},
-                     line());
-                return std::nullopt;
+                return fail({.kind = Kind::ElementInText,
+                             .element = element.toString(),
+                             .detail = m_xml.qualifiedName().toString()},
+                            line());
             case Token::Invalid:
-                failNotWellFormed();
-                return std::nullopt;
+                return failNotWellFormed();
             default:
                 break; // comments and processing instructions
             }
         }
     }
 
-    // The text of the child order[at] of parent, with the line it begins on.
-    std::optional<QString> readChild(QStringView parent, std::span<const QStringView> order,
-                                     std::size_t at, int *startLine)
+    // The text of the child order[at] of parent, and the line it begins on.
+    bool readChild(QStringView parent, std::span<const QStringView> order, std::size_t at,
+                   QString &text, int &startLine)
     {
         if (!enterChild(parent, order, at))
-            return std::nullopt;
-        *startLine = line();
-        return readText(order[at]);
+            return false;
+        startLine = line();
+        return readText(order[at], text);
     }
 
     bool readWorld()
@@ -186,13 +185,12 @@ private:
     bool readSettings()
     {
         for (std::size_t i = 0; i < worldSettingCount; ++i) {
+            QString &text = m_world.settings[i];
             int at = 0;
-            std::optional<QString> text = readChild(worldElement, worldChildren, i, &at);
-            if (!text)
+            if (!readChild(worldElement, worldChildren, i, text, at))
                 return false;
-            if (std::optional<ReadFailure> bad = settingFault(WorldSetting(i), *text))
+            if (std::optional<ReadFailure> bad = settingFault(WorldSetting(i), text))
                 return fail(std::move(*bad), at);
-            m_world.settings[i] = std::move(*text);
         }
         m_world.cols = *mapSideOf(m_world.setting(WorldSetting::Width));
         m_world.rows = *mapSideOf(m_world.setting(WorldSetting::Height));
@@ -201,13 +199,13 @@ private:
 
     bool readClass()
     {
+        QString text;
         int at = 0;
-        const std::optional<QString> text = readChild(worldElement, worldChildren, classAt, &at);
-        if (!text)
+        if (!readChild(worldElement, worldChildren, classAt, text, at))
             return false;
-        if (*text != u"0")
+        if (text != u"0")
             return fail(
-                {.kind = Kind::BadClass, .element = classElement.toString(), .detail = *text}, at);
+                {.kind = Kind::BadClass, .element = classElement.toString(), .detail = text}, at);
         return true;
     }
 
@@ -238,13 +236,11 @@ private:
 
     bool readRecord()
     {
-        std::array<QString, recordChildren.size()> texts;
+        std::array<QString, recordChildren.size()> &texts = m_recordTexts;
         std::array<int, recordChildren.size()> lines{};
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            std::optional<QString> text = readChild(fieldElement, recordChildren, i, &lines[i]);
-            if (!text)
+            if (!readChild(fieldElement, recordChildren, i, texts[i], lines[i]))
                 return false;
-            texts[i] = std::move(*text);
             if (i == 0 && !idFits(texts[0], lines[0]))
                 return false;
         }
@@ -267,13 +263,12 @@ private:
     // Records are numbered from 0 in file order.
     bool idFits(const QString &id, int at)
     {
-        const QString expected = QString::number(m_world.cells.size());
-        if (id == expected)
+        if (decimalOf(id) == m_world.cells.size())
             return true;
         return fail({.kind = Kind::BadId,
                      .element = fieldIdElement.toString(),
                      .detail = id,
-                     .expected = expected},
+                     .expected = QString::number(m_world.cells.size())},
                     at);
     }
 
@@ -291,6 +286,7 @@ private:
 
     QXmlStreamReader m_xml;
     WorldSnapshot m_world;
+    std::array<QString, recordChildren.size()> m_recordTexts; // of the record being read
     std::optional<ReadFailure> m_failure;
 };
 

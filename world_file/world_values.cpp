@@ -76,11 +76,23 @@ QString joined(QStringView type, QStringView unit, QStringView count)
 
 } // namespace
 
+std::optional<int> decimalOf(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text[0] == u'0'))
+        return std::nullopt;
+    int number = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
 std::optional<int> mapSideOf(QStringView text)
 {
-    bool isNumber = false;
-    const int side = text.toInt(&isNumber);
-    if (!isNumber || side < minMapSide || side > maxMapSide || QString::number(side) != text)
+    const std::optional<int> side = decimalOf(text);
+    if (!side || *side < minMapSide || *side > maxMapSide)
         return std::nullopt;
     return side;
 }

@@ -12,6 +12,10 @@
 // Checks of the texts of a world file against what the window could have held. A fault
 // names its element but no line or path.
 
+// The number that text gives as the writer writes numbers: decimal digits, no sign,
+// blanks or leading zeros, at most 9 of them.
+[[nodiscard]] std::optional<int> decimalOf(QStringView text);
+
 // The map side that a width or height text gives: one of "3" to "15", exactly.
 [[nodiscard]] std::optional<int> mapSideOf(QStringView text);
 

@@ -1,0 +1,63 @@
+// Any bytes as a world file. Reading never crashes or hangs; a refusal names a line of
+// the file. A world it accepts is one the editor could have left: its size is one of the
+// lists', every cell text is one painting writes, and written and read again it is the
+// same world, whose file reads back to the same bytes.
+
+#include "cell_text.h"
+#include "fuzz_check.h"
+#include "world_reading.h"
+#include "world_text.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace {
+
+void checkCellTexts(const WorldSnapshot &world)
+{
+    for (const QString &cell : world.cells) {
+        if (cell.isEmpty())
+            continue;
+        const CellParts parts = splitCellText(cell);
+        const int type = parts.type.toInt();
+        FUZZ_CHECK(parts.type == QString::number(type) && type >= 0 && type <= 3, "type of %s",
+                   qPrintable(cell));
+        const QString painted = paintedCellText(type, parts.unit, parts.count);
+        FUZZ_CHECK(painted == cell, "painting gives %s, not %s", qPrintable(painted),
+                   qPrintable(cell));
+    }
+}
+
+void checkAccepted(const WorldSnapshot &world)
+{
+    FUZZ_CHECK(world.rows >= 3 && world.rows <= 15 && world.cols >= 3 && world.cols <= 15,
+               "%d × %d", world.rows, world.cols);
+    FUZZ_CHECK(world.cells.size() == world.rows * world.cols, "%d cells", int(world.cells.size()));
+    checkCellTexts(world);
+    const std::optional<QByteArray> written = worldFileBytes(world);
+    FUZZ_CHECK(written.has_value(), "an accepted world is not written");
+    const std::variant<WorldSnapshot, ReadFailure> again = readWorldBytes(*written);
+    const WorldSnapshot *reread = std::get_if<WorldSnapshot>(&again);
+    FUZZ_CHECK(reread, "its own file is refused with kind %d on line %d",
+               int(std::get<ReadFailure>(again).kind), std::get<ReadFailure>(again).line);
+    FUZZ_CHECK(*reread == world, "read again, it is another world");
+    FUZZ_CHECK(worldFileBytes(*reread) == written, "written again, it is other bytes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::variant<WorldSnapshot, ReadFailure> read = readWorldBytes(bytes);
+    if (const ReadFailure *failure = std::get_if<ReadFailure>(&read)) {
+        const int lines = int(bytes.count('\n') + bytes.count('\r')) + 1;
+        FUZZ_CHECK(failure->line >= 0 && failure->line <= lines && failure->path.isEmpty(),
+                   "kind %d on line %d of %d", int(failure->kind), failure->line, lines);
+        return 0;
+    }
+    checkAccepted(std::get<WorldSnapshot>(read));
+    return 0;
+}
