@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -138,6 +143,50 @@ private:
 
     QRandomGenerator m_random;
 };
+
+#ifdef Q_OS_UNIX
+
+// A reading that opened a named pipe would wait for a writer; this one comes, so that
+// the test fails instead of hanging. Any other entry at the path it leaves alone.
+class PipeWriterStandIn
+{
+public:
+    explicit PipeWriterStandIn(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat entry;
+        if (stat(name.constData(), &entry) != 0 || !S_ISFIFO(entry.st_mode))
+            return;
+        // Opening for writing without waiting succeeds only while a reader has it open.
+        m_thread = std::thread([this, name] {
+            while (!m_done) {
+                if (const int fd = open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                    close(fd);
+                    m_came = true;
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~PipeWriterStandIn() { stop(); }
+
+    // Whether it found the pipe opened for reading.
+    bool stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_came;
+    }
+
+private:
+    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_came = false;
+    std::thread m_thread;
+};
+
+#endif
 
 } // namespace
 
@@ -417,8 +466,10 @@ void TestWorldReading::refusesWhatIsNoRegularFile()
     } else {
         path = entry;
     }
-    // A pipe that were opened for reading would wait here for a writer.
-    QCOMPARE(readWorldFile(path),
+    PipeWriterStandIn writer(path);
+    const WorldReading read = readWorldFile(path);
+    QVERIFY2(!writer.stop(), "the reading opened the named pipe");
+    QCOMPARE(read,
              WorldReading(ReadFailure{.kind = Kind::NotARegularFile, .path = path, .entry = kind}));
 #else
     QSKIP("named pipes, sockets and devices as tested here are POSIX");
