@@ -1,5 +1,6 @@
 #include "form_layout.h"
 
+#include "cell_text.h"
 #include "orvanta_version.h"
 
 using enum ControlKind;
@@ -60,7 +61,7 @@ constexpr ControlLayout rows[]{
      .place = {.left = 720, .top = 600, .width = 615, .height = 285},
      .tabIndex = 15,
      .text = u"0",
-     .maxLength = 5},
+     .maxLength = unitCountMaxLength},
     {.name = u"Frame2",
      .kind = Frame,
      .place = {.left = 5040, .top = 0, .width = 1455, .height = 1215},

@@ -7,6 +7,7 @@
 #include "layout/form_layout.h"
 #include "layout/twips.h"
 #include "map/map_grid.h"
+#include "map_size.h"
 #include "palette/palette_picture.h"
 #include "pictures.h"
 #include "unit_catalogue.h"
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int columnWidthTwips = 250;
-constexpr int smallestMapSide = 3;
-constexpr int largestMapSide = 15;
 // The layout's 17-pixel labels and 19-pixel text boxes were made for a small font with
 // the metrics of a classic Windows dialog font.
 constexpr qreal fontPointSize = 8.25;
@@ -175,7 +174,7 @@ void Form1::Form_Load()
         fieldColors[3 * t + 2] = fieldTypes[t].blue;
     }
     QStringList sides;
-    for (int n = smallestMapSide; n <= largestMapSide; ++n)
+    for (int n = minMapSide; n <= maxMapSide; ++n)
         sides << QString::number(n);
     cmbSirka->appendItemsKeepingText(sides);
     cmbVyska->appendItemsKeepingText(sides);
