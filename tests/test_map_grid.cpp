@@ -68,6 +68,8 @@ private slots:
     void keyUpGivesVirtualKeyCodes_data();
     void keyUpGivesVirtualKeyCodes();
     void heldKeyRaisesOneKeyUp();
+    void keyPressedInAnotherWindowRaisesNoKeyUp_data();
+    void keyPressedInAnotherWindowRaisesNoKeyUp();
     void keysNeitherEditNorSearch();
     void tabLeavesTheGrid();
     void resizingKeepsRemainingCells();
@@ -176,6 +178,41 @@ void TestMapGrid::heldKeyRaisesOneKeyUp()
     QVERIFY(w.exposed());
     gui::holdAndRelease(Qt::Key_Space, u" "_s, 8);
     QCOMPARE(w.log, QStringList({u"KeyUp 32"_s}));
+}
+
+void TestMapGrid::keyPressedInAnotherWindowRaisesNoKeyUp_data()
+{
+    QTest::addColumn<int>("repeats"); // how often the system repeats it on the grid
+    QTest::newRow("let go at once") << 0;
+    QTest::newRow("held down") << 3;
+}
+
+// As Enter accepts a dialog: it goes down in the dialog, which closes, and comes up
+// once the grid has the focus back with its window.
+void TestMapGrid::keyPressedInAnotherWindowRaisesNoKeyUp()
+{
+    QFETCH(int, repeats);
+    GridWindow w;
+    QVERIFY(w.exposed());
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyPress(dialog.windowHandle(), Qt::Key_Return);
+    dialog.hide();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QCOMPARE(gui::focused(), w.grid);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Return, {}, u"\r"_s, true);
+        QApplication::sendEvent(w.grid, &repeatRelease);
+        QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Return, {}, u"\r"_s, true);
+        QApplication::sendEvent(w.grid, &repeatPress);
+    }
+    gui::letGo(Qt::Key_Return, u"\r"_s);
+    QCOMPARE(w.log, QStringList());
+    gui::pressAndRelease(Qt::Key_Return);
+    QCOMPARE(w.log, QStringList({u"KeyUp 13"_s}));
 }
 
 void TestMapGrid::keysNeitherEditNorSearch()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTableView>
 
 #include <cstdint>
@@ -16,7 +17,8 @@ class MapGridModel;
 //   (SelChange raised if it changed) before Click is raised.
 // - DblClick: a double-click, after the Click of its first press and without a second.
 // - KeyUp: once for each real release of a key while the grid has the focus, with the
-//   key's Windows virtual-key code; a held key is released once.
+//   key's Windows virtual-key code; a held key is released once. Once the grid has the
+//   focus back with its window, a key pressed before, in another window, raises none.
 // - SelChange: whenever the current cell changes, by mouse, arrow keys or a resize;
 //   never for the cell that is current at start, row 0, column 0.
 // A screen reader hears a cell's new name whenever the model says the name changed.
@@ -66,6 +68,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
     void paintEvent(QPaintEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -77,4 +80,9 @@ private:
 
     MapGridModel *m_model;
     bool m_clickPending = false;
+    // Whether the focus came with the window, the keys pressed on the grid since, and
+    // those still held down since before, in another window.
+    bool m_focusCameWithWindow = false;
+    QSet<int> m_keysPressedHere;
+    QSet<int> m_keysPressedElsewhere;
 };

@@ -3,6 +3,7 @@
 #include "platform/held_key.h"
 #include "platform/virtual_key.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -72,6 +73,8 @@ void MapGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void MapGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->isAutoRepeat() && !m_keysPressedElsewhere.contains(event->key()))
+        m_keysPressedHere.insert(event->key());
     if (movesCurrentCell(event->key()))
         QTableView::keyPressEvent(event);
     else
@@ -81,6 +84,25 @@ void MapGrid::keyPressEvent(QKeyEvent *event)
 void MapGrid::keyReleaseEvent(QKeyEvent *event)
 {
     event->accept();
-    if (!isHeldKeyRepeat(*event))
+    const bool held = isHeldKeyRepeat(*event);
+    // The Enter that accepted a dialog goes down there and comes up here, perhaps repeated
+    // on the way: it belongs to the dialog and must not paint over the world just opened.
+    // Its first event here is a release; the system's repeats may look like new presses.
+    if (m_focusCameWithWindow && !m_keysPressedHere.contains(event->key())) {
+        if (held)
+            m_keysPressedElsewhere.insert(event->key());
+        else
+            m_keysPressedElsewhere.remove(event->key());
+        return;
+    }
+    if (!held)
         emit KeyUp(windowsVirtualKey(*event), event->modifiers());
+}
+
+void MapGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    m_focusCameWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
+    m_keysPressedHere.clear();
+    m_keysPressedElsewhere.clear();
 }
