@@ -63,6 +63,7 @@ int main(int argc, char *argv[])
     reporter.printRatio("BM_Save_Ours", "BM_Save_Floor", 1.2);
     reporter.printRatio("BM_WorldReading_Ours", "BM_WorldReading_QXmlStreamReader", 0);
     reporter.printRatio("BM_Startup_Ours", "BM_Startup_Floor", 1.3);
+    reporter.printRatio("BM_Open_Ours", "BM_Open_Floor", 1.2);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,19 @@
+#include "bench_worlds.h"
 #include "map/map_grid.h"
 #include "window/form1.h"
+#include "world_text.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -67,5 +73,78 @@ void BM_Startup_Floor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Startup_Floor);
+
+// The largest world's file in folder; an empty path if it could not be written.
+QString writeFullWorld(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("velky.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*worldFileBytes(fullWorld())) < 0)
+        return {};
+    return path;
+}
+
+// A shown window that has opened the largest world, which it shows as written.
+bool openFullWorld(Form1 &form, const QString &path)
+{
+    form.openWorld(path);
+    QCoreApplication::processEvents();
+    const MapGrid *grid = form.findChild<MapGrid *>();
+    return grid->Rows() == 15 && grid->TextMatrix(14, 14) == fullWorld().cell(14, 14);
+}
+
+// The whole open of the file, as the user's command, a drop or the command line does it.
+void BM_Open_Ours(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    const QString path = writeFullWorld(folder);
+    Form1 form(folder.path());
+    showUntilExposed(form);
+    if (!openFullWorld(form, path))
+        state.SkipWithError("the world was not shown");
+    for (auto _ : state) {
+        form.openWorld(path);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Open_Ours);
+
+// Only the grid's part of an open: the cells' texts and colours as the open left them,
+// taken beforehand and set again, and the repaint.
+void BM_Open_Floor(benchmark::State &state)
+{
+    struct Cell
+    {
+        int row;
+        int col;
+        QString text;
+        std::uint32_t rgb;
+    };
+    const QTemporaryDir folder;
+    Form1 form(folder.path());
+    showUntilExposed(form);
+    if (!openFullWorld(form, writeFullWorld(folder)))
+        state.SkipWithError("the world was not shown");
+    MapGrid *grid = form.findChild<MapGrid *>();
+    std::vector<Cell> cells;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        for (int col = 0; col < grid->Cols(); ++col) {
+            const QColor colour =
+                grid->model()->index(row, col).data(Qt::BackgroundRole).value<QColor>();
+            cells.push_back(
+                {.row = row,
+                 .col = col,
+                 .text = grid->TextMatrix(row, col),
+                 .rgb = std::uint32_t(colour.red() | colour.green() << 8 | colour.blue() << 16)});
+        }
+    }
+    for (auto _ : state) {
+        for (const Cell &cell : cells)
+            grid->setCell(cell.row, cell.col, cell.text, cell.rgb);
+        grid->Refresh();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Open_Floor);
 
 } // namespace
