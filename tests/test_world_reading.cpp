@@ -428,9 +428,11 @@ void TestWorldReading::readsBackEveryWorldItWrites()
         const WorldSnapshot world = generator.next();
         const QByteArray bytes = *worldFileBytes(world);
         const WorldReading read = readWorldBytes(bytes);
-        QVERIFY2(read == WorldReading(world),
-                 qPrintable(u"seed %1, world %2: %3\nread as: %4"_s.arg(seed).arg(i).arg(
-                     describe(world), QString::fromLatin1(toString(read)))));
+        if (read != WorldReading(world)) {
+            const QString readAs = std::visit([](const auto &r) { return describe(r); }, read);
+            QFAIL(qPrintable(u"seed %1, world %2: %3\nread as: %4"_s.arg(seed).arg(i).arg(
+                describe(world), readAs)));
+        }
         QCOMPARE(*worldFileBytes(std::get<WorldSnapshot>(read)), bytes);
     }
 }
