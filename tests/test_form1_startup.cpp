@@ -27,6 +27,17 @@ QStringList mapSides()
     return sides;
 }
 
+// Counts the wheel events that reach the object it watches.
+struct WheelCounter : QObject
+{
+    int wheels = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        wheels += event->type() == QEvent::Wheel;
+        return false;
+    }
+};
+
 void expectColumnsOf250Twips(const MapGrid &grid)
 {
     for (int c = 0; c < grid.Cols(); ++c)
@@ -46,6 +57,8 @@ private slots:
     void boxesShowTheirTextsAndTakeTheirLimits();
     void limitsCountCharactersAsSeen_data();
     void limitsCountCharactersAsSeen();
+    void pastedTextEndsAtItsFirstLineBreak_data();
+    void pastedTextEndsAtItsFirstLineBreak();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
     void openButtonStandsInFreeSpace();
@@ -55,6 +68,8 @@ private slots:
     void typedSizesDoNotResize();
     void stepsStartFromTheShownText_data();
     void stepsStartFromTheShownText();
+    void wheelStepsOnlyAFocusedList_data();
+    void wheelStepsOnlyAFocusedList();
     void shrinkingDropsAndGrowingAddsEmptyCells();
     void largestMapFitsWithoutScrollBars();
     void gridShowsItsToolTip();
@@ -162,6 +177,41 @@ void TestForm1Startup::limitsCountCharactersAsSeen()
         w.pasteInto(control, input);
     else
         w.typeInto(control, input);
+    QCOMPARE(w.field(control).text(), shown);
+}
+
+void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    const QList<std::pair<const char *, QString>> breaks{{"LF", u"\n"_s},
+                                                         {"CR LF", u"\r\n"_s},
+                                                         {"CR", u"\r"_s},
+                                                         {"NEL", u"\u0085"_s},
+                                                         {"line separator", u"\u2028"_s},
+                                                         {"paragraph separator", u"\u2029"_s}};
+    for (const auto &[name, lineBreak] : breaks) {
+        QTest::addRow("Popis, %s", name)
+            << u"txtPopis"_s << u"line1"_s + lineBreak + u"line2"_s << u"line1"_s;
+        QTest::addRow("unit list, %s", name)
+            << u"cmbUnits"_s << u"Beruška"_s + lineBreak + u"Komár"_s << u"Beruška"_s;
+        QTest::addRow("Počet, %s", name)
+            << u"txtUnitCount"_s << u"12"_s + lineBreak + u"34"_s << u"12"_s;
+    }
+    QTest::newRow("break first") << u"txtPopis"_s << u"\nline2"_s << u""_s;
+    QTest::newRow("two breaks") << u"txtAutor"_s << u"a\nb\nc"_s << u"a"_s;
+}
+
+void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.pasteInto(control, pasted);
     QCOMPARE(w.field(control).text(), shown);
 }
 
@@ -329,6 +379,44 @@ void TestForm1Startup::stepsStartFromTheShownText()
     QCOMPARE(w.plac().Rows() * w.plac().Cols(), size * 10);
     if (size != 10)
         QCOMPARE(box.currentText(), QString::number(size));
+}
+
+void TestForm1Startup::wheelStepsOnlyAFocusedList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("shown"); // after a notch away from the user
+
+    QTest::newRow("width, pointer only over it") << u"cmbSirka"_s << false << u"10"_s;
+    QTest::newRow("height, pointer only over it") << u"cmbVyska"_s << false << u"10"_s;
+    QTest::newRow("width, focused") << u"cmbSirka"_s << true << u"9"_s;
+    QTest::newRow("height, focused") << u"cmbVyska"_s << true << u"9"_s;
+}
+
+// A list that only lies under the pointer passes the wheel on to the window, so a turn
+// on the way across it neither resizes the map nor drops painted fields.
+void TestForm1Startup::wheelStepsOnlyAFocusedList()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, focused);
+    QFETCH(QString, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    MapGrid &grid = w.plac();
+    gui::clickCell(grid, 9, 9);
+    QComboBox &box = w.list(list);
+    if (focused)
+        gui::click(w.field(list));
+    WheelCounter onParent;
+    box.parentWidget()->installEventFilter(&onParent);
+    gui::wheel(box, 1);
+    QCOMPARE(box.currentText(), shown);
+    QCOMPARE(onParent.wheels, focused ? 0 : 1);
+    const int side = shown.toInt();
+    QCOMPARE(list == u"cmbSirka"_s ? grid.Cols() : grid.Rows(), side);
+    QCOMPARE(grid.Rows() * grid.Cols(), side * 10);
+    if (!focused)
+        QCOMPARE(grid.TextMatrix(9, 9), u"0;;"_s);
 }
 
 void TestForm1Startup::shrinkingDropsAndGrowingAddsEmptyCells()

@@ -18,6 +18,7 @@
 #   e2e_click_twips X Y       click at a point of the window's layout, given in twips as
 #                             the layout is (15 twips are one pixel at 96 DPI); the scale
 #                             comes from the window's own width, so any DPI scaling works
+#   e2e_point_twips X Y       move the pointer there, without a click
 #   e2e_key KEY...            press and release keys (xdotool's key names)
 #   e2e_wait_for WHAT CMD...  wait until CMD succeeds; fail naming WHAT after
 #                             E2E_TIMEOUT seconds (default 60) or when the program ends
@@ -148,10 +149,15 @@ e2e_wait_for_end() {
     fi
 }
 
-e2e_click_twips() {
+e2e_point_twips() {
     local x=$((($1 * e2e_width + e2e_window_twips / 2) / e2e_window_twips))
     local y=$((($2 * e2e_width + e2e_window_twips / 2) / e2e_window_twips))
-    xdotool mousemove --sync --window "$E2E_WINDOW" "$x" "$y" click 1
+    xdotool mousemove --sync --window "$E2E_WINDOW" "$x" "$y"
+}
+
+e2e_click_twips() {
+    e2e_point_twips "$1" "$2"
+    xdotool click 1
 }
 
 e2e_key() {

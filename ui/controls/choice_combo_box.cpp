@@ -9,7 +9,8 @@ ChoiceComboBox::ChoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
-    setCompleter(nullptr); // completion would turn typing into a choice
+    setCompleter(nullptr);           // completion would turn typing into a choice
+    setFocusPolicy(Qt::StrongFocus); // a wheel turn passing over must not take the focus
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_leaving)
             return;
@@ -49,8 +50,14 @@ void ChoiceComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+// Only a list being worked with takes the wheel: one the pointer merely rests on lets
+// the turn go on to the window, so scrolling past it resizes nothing.
 void ChoiceComboBox::wheelEvent(QWheelEvent *event)
 {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     if (!view()->isVisible())
         startStepFromShownText();
     QComboBox::wheelEvent(event);

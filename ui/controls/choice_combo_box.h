@@ -4,10 +4,9 @@
 
 // An editable list that tells apart choosing an item from typing: itemChosen is
 // raised when the user picks an item in the drop-down or steps to one with the arrow
-// keys or the wheel, never for typed text, also not when it is confirmed with Enter
-// or happens to match an item. Typed text is never added to the list. A step after
-// typing starts from the item that matches the text shown, or else from the item
-// chosen last.
+// keys or the wheel (only while it has the focus), never for typed text, also not when it is
+// confirmed with Enter or happens to match an item. Typed text is never added to the list. A step
+// after typing starts from the item that matches the text shown, or else from the item chosen last.
 class ChoiceComboBox : public QComboBox
 {
     Q_OBJECT
