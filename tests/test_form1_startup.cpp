@@ -57,6 +57,8 @@ private slots:
     void boxesShowTheirTextsAndTakeTheirLimits();
     void limitsCountCharactersAsSeen_data();
     void limitsCountCharactersAsSeen();
+    void pastedTextEndsAtItsFirstLineBreak_data();
+    void pastedTextEndsAtItsFirstLineBreak();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
     void openButtonStandsInFreeSpace();
@@ -175,6 +177,41 @@ void TestForm1Startup::limitsCountCharactersAsSeen()
         w.pasteInto(control, input);
     else
         w.typeInto(control, input);
+    QCOMPARE(w.field(control).text(), shown);
+}
+
+void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    const QList<std::pair<const char *, QString>> breaks{{"LF", u"\n"_s},
+                                                         {"CR LF", u"\r\n"_s},
+                                                         {"CR", u"\r"_s},
+                                                         {"NEL", u"\u0085"_s},
+                                                         {"line separator", u"\u2028"_s},
+                                                         {"paragraph separator", u"\u2029"_s}};
+    for (const auto &[name, lineBreak] : breaks) {
+        QTest::addRow("Popis, %s", name)
+            << u"txtPopis"_s << u"line1"_s + lineBreak + u"line2"_s << u"line1"_s;
+        QTest::addRow("unit list, %s", name)
+            << u"cmbUnits"_s << u"Beruška"_s + lineBreak + u"Komár"_s << u"Beruška"_s;
+        QTest::addRow("Počet, %s", name)
+            << u"txtUnitCount"_s << u"12"_s + lineBreak + u"34"_s << u"12"_s;
+    }
+    QTest::newRow("break first") << u"txtPopis"_s << u"\nline2"_s << u""_s;
+    QTest::newRow("two breaks") << u"txtAutor"_s << u"a\nb\nc"_s << u"a"_s;
+}
+
+void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.pasteInto(control, pasted);
     QCOMPARE(w.field(control).text(), shown);
 }
 
