@@ -78,7 +78,8 @@ ReadFailure fault(Kind kind, int line, const QString &element = {}, const QStrin
             .limit = limit};
 }
 
-// Random worlds of every size the window offers, with texts that its boxes can hold.
+// Random worlds of every size the window offers, with texts that its boxes can hold,
+// composed as the file writes them (a letter with an accent that no letter composes).
 class WorldGenerator
 {
 public:
@@ -111,7 +112,7 @@ private:
         static const QStringList characters{
             u"a"_s, u"Z"_s,  u"7"_s,  u" "_s, u"\t"_s,      u"&"_s, u"<"_s,
             u">"_s, u"\""_s, u"'"_s,  u";"_s, u"č"_s,       u"Ř"_s, u"ů"_s,
-            u"€"_s, u"ñ"_s,  u"中"_s, u"🐞"_s, u"e\u0301"_s, u"]"_s, u"\u00A0"_s};
+            u"€"_s, u"ñ"_s,  u"中"_s, u"🐞"_s, u"q\u0301"_s, u"]"_s, u"\u00A0"_s};
         QString result;
         for (int n = int(m_random.bounded(most + 1)); n > 0; --n)
             result += characters[m_random.bounded(int(characters.size()))];

@@ -23,14 +23,26 @@ QString recordFor(const QString &cellText)
     return linesOf(*BuildWorldText(world)).at(12);
 }
 
+WorldSnapshot worldWithSetting(const QString &element, const QString &value)
+{
+    WorldSnapshot world = startWorld(3, 3);
+    world.settings[settingElements.indexOf(element)] = value;
+    return world;
+}
+
 // The line of the setting that the element stands for, the settings being given and
 // written in file order.
 QString settingLineFor(const QString &element, const QString &value)
 {
-    const qsizetype setting = settingElements.indexOf(element);
-    WorldSnapshot world = startWorld(3, 3);
-    world.settings[setting] = value;
-    return linesOf(*BuildWorldText(world)).at(2 + setting);
+    return linesOf(*BuildWorldText(worldWithSetting(element, value)))
+        .at(2 + settingElements.indexOf(element));
+}
+
+// The same line as the file's bytes, without its line end.
+QByteArray settingBytesFor(const QString &element, const QString &value)
+{
+    const QByteArray bytes = *worldFileBytes(worldWithSetting(element, value));
+    return bytes.split('\n').at(2 + settingElements.indexOf(element)).chopped(1);
 }
 
 } // namespace
@@ -45,6 +57,9 @@ private slots:
     void emptyMapHasEmptyRecords();
     void escapesSettings_data();
     void escapesSettings();
+    void writesLetterAndAccentAsOneByte_data();
+    void writesLetterAndAccentAsOneByte();
+    void lineBreaksInTextsKeepTheLines();
     void splitsCellTexts_data();
     void splitsCellTexts();
     void widthFactor_data();
@@ -115,8 +130,8 @@ void TestWorldText::escapesSettings_data()
     QTest::newRow("empty") << u"limit"_s << u""_s << u"<limit></limit>"_s;
     QTest::newRow("tab kept") << u"description"_s << u"a\tb"_s
                               << u"<description>a\tb</description>"_s;
-    QTest::newRow("carriage return as a reference")
-        << u"description"_s << u"a\r\nb"_s << u"<description>a&#13;\nb</description>"_s;
+    QTest::newRow("line breaks as references")
+        << u"description"_s << u"a\r\nb\nc"_s << u"<description>a&#13;&#10;b&#10;c</description>"_s;
     QTest::newRow("control character replaced")
         << u"description"_s << u"a\u0001b\u001Bc"_s
         << u"<description>a%1b%1c</description>"_s.arg(fffd);
@@ -133,6 +148,42 @@ void TestWorldText::escapesSettings()
     QFETCH(QString, value);
     QFETCH(QString, line);
     QCOMPARE(settingLineFor(element, value), line);
+}
+
+void TestWorldText::writesLetterAndAccentAsOneByte_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("e and acute") << u"e\u0301"_s << "<author>\xE9</author>"_ba;
+    QTest::newRow("C and caron") << u"C\u030C"_s << "<author>\xC8</author>"_ba;
+    QTest::newRow("no composed letter in the code page")
+        << u"A\u030A"_s << "<author>&#197;</author>"_ba;
+    QTest::newRow("no composed letter at all") << u"q\u0301"_s << "<author>q&#769;</author>"_ba;
+    QTest::newRow("accent joins the text, not a tag")
+        << u"\u0338<\u0338"_s << "<author>&#824;&#8814;</author>"_ba;
+    QTest::newRow("control character") << u"a\u0001b"_s << "<author>a&#65533;b</author>"_ba;
+    QTest::newRow("non-character") << u"\uFFFF"_s << "<author>&#65533;</author>"_ba;
+}
+
+void TestWorldText::writesLetterAndAccentAsOneByte()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    QCOMPARE(settingBytesFor(u"author"_s, value), line);
+}
+
+void TestWorldText::lineBreaksInTextsKeepTheLines()
+{
+    WorldSnapshot world = worldWithSetting(u"description"_s, u"a\nb\rc"_s);
+    world.cells[4] = u"0;x\ny;1\r2"_s;
+    const QByteArray bytes = *worldFileBytes(world);
+    QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray()); // after the last line end
+    for (const QByteArray &line : lines)
+        QVERIFY2(line.endsWith('\r') && line.count('\r') == 1, line.constData());
+    QVERIFY(lines.contains("<description>a&#10;b&#13;c</description>\r"));
+    QVERIFY(lines.contains("<fld><id>4</id><t>0</t><u>x&#10;y</u><c>1&#13;2</c></fld>\r"));
 }
 
 void TestWorldText::splitsCellTexts_data()

@@ -19,9 +19,10 @@ bool isXmlControlCharacter(char16_t c)
     return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
 }
 
-// XML readers turn a written carriage return into a line feed; as a reference it
-// reads back as itself.
+// XML readers turn a written carriage return into a line feed; as references both
+// read back as themselves, and every line of the file stays as the format fixes it.
 constexpr QStringView carriageReturn = u"&#13;";
+constexpr QStringView lineFeed = u"&#10;";
 
 bool needsEscaping(QStringView raw)
 {
@@ -31,7 +32,13 @@ bool needsEscaping(QStringView raw)
     });
 }
 
-void appendEscaped(QString &text, QStringView raw)
+// Below U+0300 no character combines with another, so such text is already composed.
+bool mayCompose(QStringView raw)
+{
+    return std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 0x300; });
+}
+
+void appendEscapedAsIs(QString &text, QStringView raw)
 {
     if (!needsEscaping(raw)) {
         text += raw; // the common case, in one piece
@@ -47,6 +54,8 @@ void appendEscaped(QString &text, QStringView raw)
             text += u"&gt;";
         } else if (c == u'\r') {
             text += carriageReturn;
+        } else if (c == u'\n') {
+            text += lineFeed;
         } else if (c.isHighSurrogate() && i + 1 < raw.size() && raw[i + 1].isLowSurrogate()) {
             text += c;
             text += raw[++i];
@@ -56,6 +65,16 @@ void appendEscaped(QString &text, QStringView raw)
             text += c;
         }
     }
+}
+
+// A letter and its accent are written composed, so that the code page's own letter is
+// written as its byte. Composed before escaping, so that no accent joins markup.
+void appendEscaped(QString &text, QStringView raw)
+{
+    if (mayCompose(raw))
+        appendEscapedAsIs(text, raw.toString().normalized(QString::NormalizationForm_C));
+    else
+        appendEscapedAsIs(text, raw);
 }
 
 void appendStartTag(QString &text, QStringView name)
