@@ -8,6 +8,7 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -39,6 +40,8 @@ class TestSaveCommand : public QObject
 
 private slots:
     void saveRightAfterStartUp();
+    void keysSave_data();
+    void keysSave();
     void savesWhatWasPainted();
     void savingTwiceGivesTheSameBytes();
     void emptyNameWritesDotXml();
@@ -73,6 +76,41 @@ void TestSaveCommand::saveRightAfterStartUp()
         QCOMPARE(world.ids[id], QString::number(id));
         QCOMPARE(world.records[id].type, QString());
     }
+}
+
+void TestSaveCommand::keysSave_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Enter on Uložit") << u"cmdSave"_s << Qt::Key_Return << none;
+    QTest::newRow("keypad Enter on Uložit")
+        << u"cmdSave"_s << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space on Uložit") << u"cmdSave"_s << Qt::Key_Space << none;
+    const Qt::KeyboardModifiers control(Qt::ControlModifier);
+    QTest::newRow("Ctrl+S on the map") << u"plac"_s << Qt::Key_S << control;
+    QTest::newRow("Ctrl+S in a text box") << u"txtAutor"_s << Qt::Key_S << control;
+    QTest::newRow("Ctrl+S on the palette") << u"imgField2"_s << Qt::Key_S << control;
+}
+
+// The keys save the world as it is: no key paints the map's current cell on the way.
+void TestSaveCommand::keysSave()
+{
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QVERIFY(gui::tabTo(w.find<QWidget>(focus)));
+    gui::pressAndRelease(key, modifiers);
+    const QString path = w.folder.filePath(u"svet.xml"_s);
+    QTRY_VERIFY(QFileInfo::exists(path));
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"svet.xml"_s}));
+    QVERIFY(contentOf(path).contains("\r\n<fld><id>0</id><t></t><u></u><c></c></fld>\r\n"));
+    QCOMPARE(w.plac().TextMatrix(0, 0), QString());
+    QCOMPARE(w.form.findChild<QMessageBox *>(), nullptr);
 }
 
 void TestSaveCommand::savesWhatWasPainted()

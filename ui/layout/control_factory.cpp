@@ -2,6 +2,7 @@
 
 #include "controls/character_limit.h"
 #include "controls/choice_combo_box.h"
+#include "controls/command_button.h"
 #include "form_layout.h"
 #include "map/map_grid.h"
 #include "pictures.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace {
 
@@ -64,7 +64,7 @@ QWidget *createWidget(const ControlLayout &layout, QWidget *container)
     case ControlKind::ComboBox:
         return createComboBox(layout, container);
     case ControlKind::Button:
-        return new QPushButton(layout.text.toString(), container);
+        return new CommandButton(layout.text.toString(), container);
     case ControlKind::Image:
         return createImage(container);
     case ControlKind::Grid:

@@ -160,6 +160,7 @@ void Form1::connectHandlers()
     connect(plac, &MapGrid::KeyUp, this, &Form1::plac_KeyUp);
     connect(plac, &MapGrid::DblClick, this, &Form1::plac_DblClick);
     connect(plac, &MapGrid::SelChange, this, &Form1::plac_SelChange);
+    cmdSave->setShortcut(QKeySequence::Save);
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
     connectOpening();
     watchTypedChanges();
