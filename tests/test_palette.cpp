@@ -67,6 +67,8 @@ private slots:
     void doubleClickSelectsLikeAClick();
     void keyboardSelects_data();
     void keyboardSelects();
+    void arrowKeysMoveTheChoice_data();
+    void arrowKeysMoveTheChoice();
     void theChoiceIsTheOneCheckedPicture_data();
     void theChoiceIsTheOneCheckedPicture();
 };
@@ -244,6 +246,65 @@ void TestPalette::keyboardSelects()
     QVERIFY(gui::tabTo(w.plac()));
     gui::pressAndRelease(Qt::Key_Return);
     QCOMPARE(w.plac().TextMatrix(0, 0), u"3;;"_s);
+}
+
+void TestPalette::arrowKeysMoveTheChoice_data()
+{
+    // From the picture reached by Tab, or chosen by a click, one key; then the picture
+    // with the focus, the checked pictures and the label.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("Right from 0") << 0 << false << Qt::Key_Right << 1 << u"0100"_s << u"Bažina"_s;
+    QTest::newRow("Down from 1") << 1 << false << Qt::Key_Down << 2 << u"0010"_s << u"Skála"_s;
+    QTest::newRow("Right from 2") << 2 << false << Qt::Key_Right << 3 << u"0001"_s
+                                  << u"Nedobytné"_s;
+    QTest::newRow("Left from 3") << 3 << false << Qt::Key_Left << 2 << u"0010"_s << u"Skála"_s;
+    QTest::newRow("Up from 2") << 2 << false << Qt::Key_Up << 1 << u"0100"_s << u"Bažina"_s;
+    QTest::newRow("Left from 1") << 1 << false << Qt::Key_Left << 0 << u"1000"_s << u"Normál"_s;
+    QTest::newRow("Right from clicked 1")
+        << 1 << true << Qt::Key_Right << 2 << u"0010"_s << u"Skála"_s;
+    QTest::newRow("Up from clicked 3") << 3 << true << Qt::Key_Up << 2 << u"0010"_s << u"Skála"_s;
+    // The ends do not wrap round, as Qt's radio buttons do not.
+    QTest::newRow("Left from 0") << 0 << false << Qt::Key_Left << 0 << u"1000"_s << u"Normál"_s;
+    QTest::newRow("Up from 0") << 0 << false << Qt::Key_Up << 0 << u"1000"_s << u"Normál"_s;
+    QTest::newRow("Right from clicked 3")
+        << 3 << true << Qt::Key_Right << 3 << u"0001"_s << u"Nedobytné"_s;
+    QTest::newRow("Down from clicked 3")
+        << 3 << true << Qt::Key_Down << 3 << u"0001"_s << u"Nedobytné"_s;
+}
+
+// The arrow keys choose as a radio group does: the focus, the checked picture, the label
+// and painting follow, and the picture with the focus shows the ring.
+void TestPalette::arrowKeysMoveTheChoice()
+{
+    QFETCH(int, from);
+    QFETCH(bool, clicked);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, focus);
+    QFETCH(QString, checked);
+    QFETCH(QString, label);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QWidget &target = w.picture(focus);
+    const QImage atRest = target.grab().toImage();
+    if (clicked)
+        gui::click(w.picture(from));
+    else
+        QVERIFY(gui::tabTo(w.picture(from)));
+    gui::pressAndRelease(key);
+    QCOMPARE(gui::focused(), &target);
+    QCOMPARE(w.checkedPictures(), checked);
+    QCOMPARE(w.caption(u"lblFieldType"_s), label);
+    QCOMPARE(pressedLooks(w), noneLooksPressed);
+    // The ring shows, but not where a click left the focus.
+    const bool moved = focus != from;
+    QCOMPARE(target.grab().toImage() != atRest, moved || !clicked);
+    QCOMPARE(paintedType(w), QString::number(checked.indexOf(u'1')));
 }
 
 void TestPalette::theChoiceIsTheOneCheckedPicture_data()

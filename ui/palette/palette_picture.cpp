@@ -3,6 +3,7 @@
 #include "drawing/device_pixels.h"
 #include "palette_picture_accessible.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,13 +65,30 @@ void PalettePicture::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-// The key chooses as it goes down. The arrow keys are passed over QAbstractButton, which
-// in a group would move the focus and the choice to the next picture.
+// The key chooses as it goes down. The arrow keys go to the picture before (Left, Up) or
+// after (Right, Down) and choose it, as in a group of radio buttons; as Qt's radio
+// buttons, they stop at the first and the last picture. QAbstractButton's own handling
+// is passed over: it moves the choice only from the chosen picture, and Up and Down only
+// between buttons above and below.
 void PalettePicture::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
         click();
+    else if (key == Qt::Key_Left || key == Qt::Key_Up)
+        chooseNeighbour(-1, Qt::BacktabFocusReason);
+    else if (key == Qt::Key_Right || key == Qt::Key_Down)
+        chooseNeighbour(1, Qt::TabFocusReason);
     else
         QWidget::keyPressEvent(event);
+}
+
+// The focus comes as from Tab or Backtab, so the new picture shows the ring.
+void PalettePicture::chooseNeighbour(int step, Qt::FocusReason reason)
+{
+    QAbstractButton *neighbour = group() ? group()->button(group()->id(this) + step) : nullptr;
+    if (!neighbour)
+        return;
+    neighbour->setFocus(reason);
+    neighbour->click();
 }
