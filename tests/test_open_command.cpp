@@ -90,7 +90,7 @@ QWidget &dropTarget(const FormWindow &w, const QString &name)
     return w.find<QWidget>(name);
 }
 
-// Opens the file as the way says: "button" or "Ctrl+O" with the dialog, or "drop",
+// Opens the file as the way says: "button", "Enter" or "Ctrl+O" with the dialog, or "drop",
 // over or in the control named.
 void openThrough(FormWindow &w, const QString &way, const QString &control, const QString &path)
 {
@@ -103,6 +103,9 @@ void openThrough(FormWindow &w, const QString &way, const QString &control, cons
     }
     if (way == u"button"_s) {
         gui::click(w.find<QPushButton>(u"cmdOpen"_s));
+    } else if (way == u"Enter"_s) {
+        QVERIFY(gui::tabTo(w.find<QPushButton>(control)));
+        gui::pressAndRelease(Qt::Key_Return);
     } else if (control == u"plac"_s) {
         QVERIFY(gui::tabTo(w.plac()));
         gui::pressAndRelease(Qt::Key_O, Qt::ControlModifier);
@@ -223,6 +226,7 @@ void TestOpenCommand::opensTheWorld_data()
     QTest::addColumn<QString>("control"); // that has the focus, or that the file is dropped on
 
     QTest::newRow("button and dialog") << u"button"_s << u"cmdOpen"_s;
+    QTest::newRow("Enter on the focused button") << u"Enter"_s << u"cmdOpen"_s;
     QTest::newRow("Ctrl+O on the map") << u"Ctrl+O"_s << u"plac"_s;
     QTest::newRow("Ctrl+O in the description") << u"Ctrl+O"_s << u"txtPopis"_s;
     QTest::newRow("Ctrl+O in the width list") << u"Ctrl+O"_s << u"cmbSirka"_s;
