@@ -38,6 +38,8 @@ class TestAccessibility : public QObject
 private slots:
     void boxesAreNamedByTheirLabels_data();
     void boxesAreNamedByTheirLabels();
+    void listsAreNamedByTheirLabelsNotTheirText_data();
+    void listsAreNamedByTheirLabelsNotTheirText();
     void openButtonTellsItsShortcut();
     void palettePicturesAreNamedByFieldType();
     void focusedMapCarriesTheName();
@@ -76,6 +78,32 @@ void TestAccessibility::boxesAreNamedByTheirLabels()
     QVERIFY(w.exposed());
     const QStringList spoken = spokenNames(&w.find<QWidget>(control));
     QVERIFY2(spoken.contains(name), qPrintable(spoken.join(u" | "_s)));
+}
+
+void TestAccessibility::listsAreNamedByTheirLabelsNotTheirText_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("width") << u"cmbSirka"_s << u"Šířka:"_s << u"10"_s;
+    QTest::newRow("height") << u"cmbVyska"_s << u"Výška:"_s << u"10"_s;
+    QTest::newRow("units") << u"cmbUnits"_s << u"Jednotky"_s << u""_s;
+}
+
+// A screen reader names a list by what it asks for, then says what it shows.
+void TestAccessibility::listsAreNamedByTheirLabelsNotTheirText()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(&w.find<QWidget>(list));
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), value);
 }
 
 void TestAccessibility::openButtonTellsItsShortcut()

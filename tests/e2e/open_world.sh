@@ -21,7 +21,7 @@ world_shown() {
     cell_shows 1 1 "řádek 1, sloupec 1: 0;Komár;12" || fail "row 1, column 1: $(cell_name 1 1)"
     cell_shows 2 2 "řádek 2, sloupec 2: 1;Šváb;2" || fail "row 2, column 2: $(cell_name 2 2)"
     e2e_wait_for_accessible label "0×0  0;Beruška;5"
-    e2e_wait_for_accessible "combo box" "3"
+    e2e_wait_for_accessible text "" "3" # the size lists' text fields
 }
 
 # Without changes the window manager's Alt+F4 ends the program at once; a question
@@ -60,5 +60,5 @@ e2e_wait_for_accessible label "Program otevře jen jeden svět, dostal však i d
 „$typed“. Spouští se nanejvýš s jedním souborem: orvanta SOUBOR. Zobrazuje se prázdný svět."
 cell_shows 0 0 "řádek 0, sloupec 0: prázdné" || fail "row 0, column 0: $(cell_name 0 0)"
 cell_shows 9 9 "řádek 9, sloupec 9: prázdné" || fail "row 9, column 9: $(cell_name 9 9)"
-e2e_wait_for_accessible "combo box" "10"
+e2e_wait_for_accessible text "" "10"
 echo "1 passed, 0 failed"

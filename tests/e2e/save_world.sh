@@ -11,7 +11,7 @@ e2e_click_twips 990 990 # the palette picture "Skála"
 e2e_wait_for_accessible label "Skála"
 e2e_click_twips 4000 397 # the unit list's text field
 e2e_key Down             # its next item
-e2e_wait_for_accessible "combo box" "Beruška"
+e2e_wait_for_accessible text "" "Beruška" # the unit list's text field
 e2e_click_twips 4507 742 # the unit count
 e2e_key ctrl+a 3
 e2e_wait_for_accessible text "Počet:" "3"

@@ -2,7 +2,8 @@
 # What a screen reader gets from the running editor: the focused map carries its name,
 # the palette pictures are radio buttons checked by the selection, painting the
 # focused field announces the field's new name, and the status line is read out after
-# every paint, even one that leaves its text as it was.
+# every paint, even one that leaves its text as it was; the lists are named by their
+# labels, not by the text they show.
 # usage: screen_reader.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
@@ -26,6 +27,9 @@ settle() {
 
 atspi_start "$1"
 e2e_wait_for "the focus on the map named \"Mapa světa\"" focus_is "table|Mapa světa"
+for list in Šířka: Výška: Jednotky; do
+    e2e_has_accessible "combo box" "$list" || fail "no list named \"$list\""
+done
 
 checked Normál || fail "Normál is not checked at start"
 checked Skála && fail "Skála is checked before it is chosen"

@@ -1,12 +1,41 @@
 #include "choice_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+namespace {
+
+// Qt names an editable list on Linux by its text, so a screen reader hears "10" for the
+// width and "10" for the height; this one is named as the program names it (by its
+// label) and tells its text as its value.
+class ChoiceAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChoiceAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QComboBox *>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *choiceAccessible(const QString &className, QObject *object)
+{
+    auto *list = qobject_cast<ChoiceComboBox *>(object);
+    return list && className == u"ChoiceComboBox" ? new ChoiceAccessible(list) : nullptr;
+}
+
+} // namespace
+
 ChoiceComboBox::ChoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(choiceAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);           // completion would turn typing into a choice
