@@ -181,6 +181,7 @@ void TestSaveCommand::refusedNameChangesNothing_data()
     QTest::newRow("parent folder") << u"../svet"_s;
     QTest::newRow("backslash") << u"a\\b"_s;
     QTest::newRow("device") << u"con"_s;
+    QTest::newRow("device with a superscript number") << u"Com²"_s;
     QTest::newRow("question mark") << u"svet?"_s;
 }
 

@@ -39,7 +39,7 @@ void TestSaveFailureText::sentences_data()
         << u"Svět nebyl uložen do souboru „/home/eva/orvanta/a:b %1.xml“: jméno „a:b %1“ "
            u"nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * ? \" < > | ani "
            u"řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, NUL, COM1 až "
-           u"COM9, LPT1 až LPT9)."_s;
+           u"COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
     QTest::newRow("width not numbering")
         << SaveFailure{.kind = WidthNotNumbering, .file = file, .text = u"300"_s}
         << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: ze šířky „300“ nelze "

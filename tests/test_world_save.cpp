@@ -133,13 +133,16 @@ void TestWorldSave::tellsStorableNames_data()
 
     for (const QString &name :
          {u"svet"_s, u""_s, u"Můj svět 2"_s, u".."_s, u"a.b"_s, u"COM0"_s, u"CONSOLE"_s, u"LPT10"_s,
-          u"xCON"_s, u"A&B"_s, u"20 znaků je maximum"_s})
+          u"xCON"_s, u"A&B"_s, u"20 znaků je maximum"_s, u"COM⁴"_s, u"LPT⁰"_s, u"COM¹0"_s,
+          u"xCOM¹"_s})
         QTest::newRow(qPrintable(u"storable: "_s + name)) << name << true;
     for (const QString &name :
-         {u"a/b"_s,       u"a\\b"_s,  u"../x"_s, u"/etc/x"_s,  u"C:x"_s,    u"a<b"_s,
-          u"a>b"_s,       u"\"q\""_s, u"a|b"_s,  u"a?"_s,      u"a*"_s,     u"tab\there"_s,
-          u"line\nend"_s, u"CON"_s,   u"con"_s,  u"Con.txt"_s, u"CON .x"_s, u"PRN"_s,
-          u"AUX"_s,       u"NUL"_s,   u"COM1"_s, u"com9"_s,    u"LPT1"_s,   u"Lpt9.a.b"_s})
+         {u"a/b"_s,       u"a\\b"_s,     u"../x"_s, u"/etc/x"_s,  u"C:x"_s,    u"a<b"_s,
+          u"a>b"_s,       u"\"q\""_s,    u"a|b"_s,  u"a?"_s,      u"a*"_s,     u"tab\there"_s,
+          u"line\nend"_s, u"CON"_s,      u"con"_s,  u"Con.txt"_s, u"CON .x"_s, u"PRN"_s,
+          u"AUX"_s,       u"NUL"_s,      u"COM1"_s, u"com9"_s,    u"LPT1"_s,   u"Lpt9.a.b"_s,
+          u"COM¹"_s,      u"com²"_s,     u"COM³"_s, u"LPT¹"_s,    u"lpt²"_s,   u"LPT³.txt"_s,
+          u"COM¹ "_s,     u"Com² .x.y"_s})
         QTest::newRow(qPrintable(u"refused: "_s + name)) << name << false;
 }
 

@@ -12,6 +12,14 @@ bool isForbiddenCharacter(QChar c)
     return c.unicode() < 0x20 || forbidden.contains(c);
 }
 
+// Windows takes the superscripts ¹ ² ³ for port numbers as much as 1 to 9; no other
+// superscript digit.
+bool isPortNumber(QChar c)
+{
+    constexpr QStringView superscripts = u"¹²³";
+    return (c >= u'1' && c <= u'9') || superscripts.contains(c);
+}
+
 bool isDeviceName(QStringView name)
 {
     QStringView base = name.left(name.indexOf(u'.'));
@@ -22,7 +30,7 @@ bool isDeviceName(QStringView name)
         if (base.compare(device, Qt::CaseInsensitive) == 0)
             return true;
     }
-    const bool numbered = base.size() == 4 && base[3] >= u'1' && base[3] <= u'9';
+    const bool numbered = base.size() == 4 && isPortNumber(base[3]);
     return numbered && (base.startsWith(u"COM", Qt::CaseInsensitive) ||
                         base.startsWith(u"LPT", Qt::CaseInsensitive));
 }

@@ -22,7 +22,8 @@ QString reasonText(const SaveFailure &failure)
     case SaveFailure::Kind::NameNotAFileName:
         return u"jméno „%1“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky "
                u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
-               u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, LPT1 až LPT9)."_s.arg(failure.text);
+               u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, COM¹, COM², COM³, LPT1 až LPT9, "
+               u"LPT¹, LPT², LPT³)."_s.arg(failure.text);
     case SaveFailure::Kind::WidthNotNumbering:
         return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(failure.text);
     case SaveFailure::Kind::NotARegularFile:
