@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace screen {
 
@@ -58,6 +59,23 @@ inline QList<QRgb> column(const QImage &shot, int x, int from, int to)
     for (int y = from; y < to; ++y)
         pixels << shot.pixel(x, y);
     return pixels;
+}
+
+// The first and last rows of dark pixels (letters) in a part of the picture, or -1.
+inline std::pair<int, int> inkRows(const QImage &shot, const QRect &part)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 96) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
 }
 
 // The contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.

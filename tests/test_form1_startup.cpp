@@ -1,5 +1,6 @@
 #include "form_window.h"
 #include "map/map_grid.h"
+#include "screen_pixels.h"
 
 #include <QHelpEvent>
 #include <QPushButton>
@@ -59,6 +60,8 @@ private slots:
     void limitsCountCharactersAsSeen();
     void pastedTextEndsAtItsFirstLineBreak_data();
     void pastedTextEndsAtItsFirstLineBreak();
+    void textStandsAtTheTopOfItsBox_data();
+    void textStandsAtTheTopOfItsBox();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
     void openButtonStandsInFreeSpace();
@@ -213,6 +216,44 @@ void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak()
     QVERIFY(w.exposed());
     w.pasteInto(control, pasted);
     QCOMPARE(w.field(control).text(), shown);
+}
+
+void TestForm1Startup::textStandsAtTheTopOfItsBox_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("height"); // pixels: the box's twips / 15
+
+    QTest::newRow("txtName") << u"txtName"_s << 19;
+    QTest::newRow("txtUnitCount") << u"txtUnitCount"_s << 19;
+    QTest::newRow("txtMin") << u"txtMin"_s << 19;
+    QTest::newRow("txtMax") << u"txtMax"_s << 19;
+    QTest::newRow("txtAutor") << u"txtAutor"_s << 19;
+    QTest::newRow("txtSpeed") << u"txtSpeed"_s << 19;
+    QTest::newRow("txtLimit") << u"txtLimit"_s << 19;
+    QTest::newRow("txtPopis") << u"txtPopis"_s << 49;
+}
+
+// A box shows its one line at the top, under the frame's margin: the text starts within
+// the top 40 % of a line-high box (285 twips, 19 pixels) and ends inside that line, also
+// in the description box, which a centred line would cross near its middle.
+void TestForm1Startup::textStandsAtTheTopOfItsBox()
+{
+    QFETCH(QString, control);
+    QFETCH(int, height);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(control, u"8"_s);
+    gui::pressAndRelease(Qt::Key_Tab); // on to the next box, so that no cursor blinks here
+    QLineEdit &box = w.box(control);
+    QCOMPARE(box.height(), height);
+    const QImage shot = screen::shot(box);
+    const int frame = 3; // the box's frame and margin
+    const auto [top, bottom] =
+        screen::inkRows(shot, shot.rect().adjusted(frame, frame, -frame, -frame));
+    const QString rows = u"text from row %1 to %2 of %3"_s.arg(top).arg(bottom).arg(shot.height());
+    QVERIFY2(top >= 0, "no text");
+    QVERIFY2(top < 19 * 4 / 10, qPrintable(rows));
+    QVERIFY2(bottom < 19, qPrintable(rows));
 }
 
 void TestForm1Startup::windowIsFixed()

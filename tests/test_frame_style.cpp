@@ -58,23 +58,6 @@ int topLineRow(const QImage &shot, const Form1 &form, const QGroupBox &frame, co
     return -1;
 }
 
-// The rows of dark pixels (the caption's letters) in a part of the picture.
-std::pair<int, int> inkRows(const QImage &shot, const QRect &part)
-{
-    int top = -1;
-    int bottom = -1;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (qGray(shot.pixel(x, y)) < 96) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    return {top, bottom};
-}
-
 // The frame alone as its style draws it, without the controls inside.
 QImage frameAlone(QGroupBox &frame)
 {
@@ -145,7 +128,7 @@ void TestFrameStyle::lineRunsThroughTheCaption()
     for (int x = besideCaption; x <= top.right() - corner; ++x)
         QVERIFY2(shot.pixel(x, lineRow) == lineColour, qPrintable(u"line broken at %1"_s.arg(x)));
 
-    const auto [inkTop, inkBottom] = inkRows(shot, top.adjusted(0, 0, -top.width() / 2, 0));
+    const auto [inkTop, inkBottom] = screen::inkRows(shot, top.adjusted(0, 0, -top.width() / 2, 0));
     QVERIFY2(inkTop >= 0, "no caption");
     const int middle = (inkTop + inkBottom) / 2;
     QVERIFY2(

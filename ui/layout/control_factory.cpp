@@ -24,6 +24,9 @@ void fill(QLineEdit *box, const ControlLayout &layout)
 QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)
 {
     auto *box = new QLineEdit(container);
+    // The line at the top, as Windows draws a one-line box: the tall description box
+    // must not look like a box of many lines with its one line centred.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fill(box, layout);
     return box;
 }
