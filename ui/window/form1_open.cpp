@@ -5,6 +5,7 @@
 #include "window/read_failure_text.h"
 #include "world_reading.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ void Form1::openWorld(const QString &path)
         return;
     const std::variant<WorldSnapshot, ReadFailure> read = readWorldFile(path);
     if (const auto *failure = std::get_if<ReadFailure>(&read)) {
-        reportFailure(readFailureText(*failure));
+        reportFailure(readFailureText(*failure), QDir::toNativeSeparators(failure->path));
         return;
     }
     showWorld(std::get<WorldSnapshot>(read));
