@@ -9,14 +9,10 @@
 #include <QAbstractAnimation>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,8 +54,6 @@ private slots:
     void messageShowsTextsAsTyped_data();
     void messageShowsTextsAsTyped();
     void failuresShareOneButtonIcon();
-    void fileStaysOnOneLine_data();
-    void fileStaysOnOneLine();
 };
 
 void TestSaveCommand::saveRightAfterStartUp()
@@ -327,52 +321,6 @@ void TestSaveCommand::failuresShareOneButtonIcon()
     QCOMPARE(icons.size(), 3);
     QVERIFY(icons[0] != QIcon().cacheKey());
     QCOMPARE(icons, QList<qint64>(3, icons[0]));
-}
-
-void TestSaveCommand::fileStaysOnOneLine_data()
-{
-    QTest::addColumn<double>("width"); // of the file in the box's font, in screen widths
-    QTest::newRow("a third of the screen") << 0.33;
-    QTest::newRow("half the screen") << 0.5;
-    QTest::newRow("wider than the screen") << 1.2;
-}
-
-// The box wraps the message to its width, at spaces and after "/" and "?" too; the file
-// has a line of its own, unbroken.
-void TestSaveCommand::fileStaysOnOneLine()
-{
-    QFETCH(double, width);
-    const QTemporaryDir deep;
-    const QFontMetrics metrics(QApplication::font("QLabel"));
-    const double wanted = width * QGuiApplication::primaryScreen()->availableGeometry().width();
-    const QString inside = u"/%1-XXXXXX/program/a?b.xml"_s.arg(QCoreApplication::applicationName());
-    QString folder = deep.path();
-    while (metrics.horizontalAdvance(folder + inside) < wanted)
-        folder += u"/složka s mezerou"_s;
-    QVERIFY(QDir().mkpath(folder));
-    // The window's sandbox is made in TMPDIR.
-    const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", folder.toLocal8Bit());
-    FormWindow w;
-    qputenv("TMPDIR", tmp);
-    QVERIFY(w.exposed());
-    QVERIFY(w.folder.path().startsWith(folder));
-    w.typeInto(u"txtName"_s, u"a?b"_s);
-    const QString file = QDir::toNativeSeparators(w.folder.filePath(u"a?b.xml"_s));
-    QString line;
-    int fits = -1;
-    saveAndReadTheMessage(w, [&](QMessageBox &box) {
-        auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-        line = label->text().section(u'\n', 1, 1);
-        fits = label->contentsRect().width() - QFontMetrics(label->font()).horizontalAdvance(line);
-    });
-    // Where the screen is too narrow for it, "…" stands for its middle.
-    if (line != file) {
-        QVERIFY2(line.contains(u'…'), qPrintable(line));
-        QCOMPARE(line.first(6), file.first(6));
-        QCOMPARE(line.last(6), u"?b.xml"_s);
-    }
-    QVERIFY2(fits >= 0, qPrintable(u"%1 px too narrow"_s.arg(-fits)));
 }
 
 QTEST_MAIN(TestSaveCommand)

@@ -42,9 +42,8 @@ public:
     // Shows the world of the file at path in place of the one on show, once that may be
     // left. A file that cannot be read leaves the window as it was and tells why.
     void openWorld(const QString &path);
-    // Tells the user what failed, in a window-modal message that is not waited for; the
-    // message's line that is the file, if any, is kept from wrapping.
-    void reportFailure(const QString &message, const QString &file = {});
+    // Tells the user what failed, in a window-modal message that is not waited for.
+    void reportFailure(const QString &message);
 
 protected:
     // Every way of closing the window comes here: with changes, it asks first.
@@ -100,7 +99,7 @@ private:
     void showWorld(const WorldSnapshot &world);
 
     // A failure's message, not yet shown; it deletes itself when closed (failure.cpp).
-    [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
+    [[nodiscard]] QMessageBox *failureMessage(const QString &message);
 
     // Whether the world was changed since it was opened or saved (changes.cpp).
     void markChanged();

@@ -5,7 +5,6 @@
 #include "window/read_failure_text.h"
 #include "world_reading.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +43,7 @@ void Form1::openWorld(const QString &path)
         return;
     const std::variant<WorldSnapshot, ReadFailure> read = readWorldFile(path);
     if (const auto *failure = std::get_if<ReadFailure>(&read)) {
-        reportFailure(readFailureText(*failure), QDir::toNativeSeparators(failure->path));
+        reportFailure(readFailureText(*failure));
         return;
     }
     showWorld(std::get<WorldSnapshot>(read));

@@ -4,7 +4,6 @@
 #include "window/save_failure_text.h"
 #include "world_save.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -27,7 +26,7 @@ QMessageBox *Form1::saveShownWorld()
             world.cells << plac->TextMatrix(row, col);
     }
     if (const std::optional<SaveFailure> failure = saveWorld(world, m_saveFolder))
-        return failureMessage(saveFailureText(*failure), QDir::toNativeSeparators(failure->file));
+        return failureMessage(saveFailureText(*failure));
     markUnchanged();
     return nullptr;
 }

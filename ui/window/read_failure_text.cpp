@@ -55,7 +55,7 @@ QString expectedHere(const ReadFailure &failure)
     return u"na jeho místě má být %1."_s.arg(element(failure.expected));
 }
 
-// Why, below "the world was not opened from the file:", the file and the line if any.
+// Why, to follow "the world was not opened from the file ...:".
 QString reasonText(const ReadFailure &failure)
 {
     const QString name = element(failure.element);
@@ -141,8 +141,9 @@ QString reasonText(const ReadFailure &failure)
 
 QString readFailureText(const ReadFailure &failure)
 {
-    const QString where =
-        failure.line > 0 ? u"řádek %1: "_s.arg(QString::number(failure.line)) : QString();
-    return u"Svět nebyl otevřen ze souboru:\n%1\n"_s.arg(QDir::toNativeSeparators(failure.path)) +
-           where + reasonText(failure);
+    const QString file = QDir::toNativeSeparators(failure.path);
+    const QString where = failure.line > 0
+                              ? u"„%1“, řádek %2"_s.arg(file, QString::number(failure.line))
+                              : u"„%1“"_s.arg(file);
+    return u"Svět nebyl otevřen ze souboru "_s + where + u": "_s + reasonText(failure);
 }
