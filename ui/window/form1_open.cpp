@@ -2,7 +2,7 @@
 
 #include "controls/choice_combo_box.h"
 #include "map/map_grid.h"
-#include "window/read_failure_text.h"
+#include "read_failure_text.h"
 #include "world_reading.h"
 
 #include <QFileDialog>

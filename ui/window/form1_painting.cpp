@@ -20,7 +20,7 @@ std::uint32_t windowsRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue
 }
 
 // The colour of field type t in fieldColors; none for no such type.
-std::optional<std::uint32_t> typeColor(const std::array<std::uint8_t, 12> &fieldColors, int t)
+std::optional<std::uint32_t> typeColour(const std::array<std::uint8_t, 12> &fieldColors, int t)
 {
     if (t < 0 || 3 * std::size_t(t) + 2 >= fieldColors.size())
         return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<std::uint32_t> typeColor(const std::array<std::uint8_t, 12> &field
 void Form1::PaintCurrentCell()
 {
     const int t = selectedFieldType();
-    const std::optional<std::uint32_t> colour = typeColor(fieldColors, t);
+    const std::optional<std::uint32_t> colour = typeColour(fieldColors, t);
     if (!colour)
         return; // no such field type: leave the cell as it is
     plac->setCellBackColor(*colour);
@@ -46,7 +46,7 @@ std::uint32_t Form1::backColorOf(const QString &cellText) const
 {
     if (cellText.isEmpty())
         return white;
-    return typeColor(fieldColors, cellText.front().digitValue()).value_or(white);
+    return typeColour(fieldColors, cellText.front().digitValue()).value_or(white);
 }
 
 void Form1::plac_Click()

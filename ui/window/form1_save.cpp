@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "map/map_grid.h"
-#include "window/save_failure_text.h"
+#include "save_failure_text.h"
 #include "world_save.h"
 
 #include <QLineEdit>
