@@ -11,8 +11,9 @@
 #   --no-qt-build  never build Qt from source: skip everything (exit 0) when no Windows
 #                  Qt is at hand (for CI, whose time the source build would not fit)
 # Environment: ORVANTA_CACHE (default ~/.cache/orvanta), ORVANTA_JOBS (build jobs and
-# tests at a time; default: all cores), ORVANTA_LINUX_BUILD (the Linux build that the
-# zip is compared with; default build-windows/linux).
+# tests at a time; default: all cores), ORVANTA_WINDOWS_BUILD (the build folder;
+# default build-windows), ORVANTA_LINUX_BUILD (the Linux build that the zip is compared
+# with; default build-windows/linux).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -33,7 +34,7 @@ qt_version=6.4.2
 qt=$cache/qt-$qt_version-mingw
 prebuilt=$(cd "$repo/.." && pwd)/shared/windows-qt/qt-$qt_version-base-mingw-x86_64.tar.xz
 prebuilt_sha256=690b1ac41ee03ee2edaf726b95be527bcb1d10bf2e822e53f43d167197974abc
-build=$repo/build-windows
+build=$(realpath -m "${ORVANTA_WINDOWS_BUILD:-$repo/build-windows}")
 linux_build=${ORVANTA_LINUX_BUILD:-$build/linux}
 wine_loader=/usr/lib/wine/wine64
 mingw=x86_64-w64-mingw32
