@@ -13,7 +13,7 @@ packages=(
     g++ cmake ninja-build clang-format
     qt6-base-dev libgl-dev libxcb1-dev pkg-config libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi imagemagick openbox
+    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi imagemagick openbox xclip
     locales desktop-file-utils
 )
 for group in "$@"; do
