@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "insect_pixels.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -167,10 +169,12 @@ void drawTracks(QImage &picture)
 
 QImage insectImage(int size)
 {
+    if (QImage pixels = insectPixels(size); !pixels.isNull())
+        return pixels;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, size > 16);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 16.0, size / 16.0);
     drawInsect(painter);
     return image;
