@@ -160,6 +160,8 @@ void TestForm1Startup::limitsCountCharactersAsSeen_data()
         << u"txtLimit"_s << false << u"5🐞🐞"_s << u"5🐞"_s;
     QTest::newRow("pasted past the limit, cut before the pair")
         << u"txtLimit"_s << true << u"5🐞🐞"_s << u"5🐞"_s;
+    QTest::newRow("emoji typed after a Devanagari letter")
+        << u"txtLimit"_s << false << u"क😀😀"_s << u"क😀"_s;
     QTest::newRow("letter with a combining accent is one character")
         << u"txtSpeed"_s << true << u"e\u0301x"_s << u"e\u0301"_s;
     QTest::newRow("five emoji in the unit count")

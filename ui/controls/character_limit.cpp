@@ -28,13 +28,60 @@ void cutAtLineBreaks(QString &text, int &cursor)
     }
 }
 
+// Qt 6.4's finder puts a boundary inside a surrogate pair after many BMP letters
+// (Devanagari among them); a pair is always one character.
+bool insidePair(const QString &text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+}
+
+// Where each character of the text starts, the text's end included.
+QList<qsizetype> characterBoundaries(const QString &text)
+{
+    QList<qsizetype> boundaries;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary()) {
+        if (!insidePair(text, at))
+            boundaries << at;
+    }
+    return boundaries;
+}
+
+struct Span
+{
+    qsizetype from;
+    qsizetype to;
+};
+
+// What was inserted: the text between the longest start and end that it shares with
+// what the box held before, never ending before the cursor, where typed and pasted
+// text ends; a shared part that would end or start inside a pair gives that pair back.
+Span insertedSpan(const QString &before, const QString &text, qsizetype cursor)
+{
+    const qsizetype endRoom = std::min(before.size(), text.size() - cursor);
+    const auto tail = std::mismatch(before.crbegin(), before.crbegin() + endRoom, text.crbegin());
+    qsizetype to = text.size() - (tail.second - text.crbegin());
+    to += insidePair(text, to);
+    const qsizetype startRoom = std::min(before.size() - (text.size() - to), to);
+    const auto head = std::mismatch(before.cbegin(), before.cbegin() + startRoom, text.cbegin());
+    qsizetype from = head.second - text.cbegin();
+    from -= insidePair(text, from);
+    return {from, to};
+}
+
 // Qt's own limit counts UTF-16 units, so it cuts an emoji in half; this one counts
-// grapheme clusters. Typed and pasted text ends at the cursor, so the excess is cut
-// from just before it (from the end when the cursor stands closer to the start).
+// characters as a person sees them. Only inserted text is cut, from its end, so what
+// the box held stays whole even where the inserted text merges with it.
 class OneLineLimit : public QValidator
 {
 public:
-    OneLineLimit(int maxLength, QObject *parent) : QValidator(parent), m_maxLength(maxLength) {}
+    OneLineLimit(QLineEdit *box, int maxLength)
+        : QValidator(box), m_maxLength(maxLength), m_before(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_before = text; });
+    }
 
     State validate(QString &text, int &cursor) const override
     {
@@ -45,23 +92,37 @@ public:
     }
 
 private:
+    // Cuts the end of the inserted text off, at a character boundary or its start, so
+    // that the text fits. Where what the box held no longer fits without it (the finder
+    // counts a character differently in a new place, or a deletion split one in two),
+    // the box keeps what it held.
     void cutToLimit(QString &text, int &cursor) const
     {
-        QList<qsizetype> boundaries; // of every character, the text's end included
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-            boundaries << at;
+        const QList<qsizetype> boundaries = characterBoundaries(text);
         const qsizetype excess = boundaries.size() - 1 - m_maxLength;
         if (excess <= 0)
             return;
-        const qsizetype atCursor = boundaries.indexOf(cursor);
-        const qsizetype cutTo = atCursor >= excess ? atCursor : boundaries.size() - 1;
-        const qsizetype cutFrom = boundaries[cutTo - excess];
-        text.remove(cutFrom, boundaries[cutTo] - cutFrom);
-        cursor = std::min(cursor, int(cutFrom));
+        const Span inserted = insertedSpan(m_before, text, cursor);
+        QList<qsizetype> cuts{inserted.from};
+        for (qsizetype at : boundaries) {
+            if (at > inserted.from && at < inserted.to)
+                cuts << at;
+        }
+        for (qsizetype i = std::max(qsizetype(0), cuts.size() - excess); i >= 0; --i) {
+            const QString kept = text.left(cuts[i]) + text.mid(inserted.to);
+            if (characterBoundaries(kept).size() - 1 <= m_maxLength) {
+                text = kept;
+                cursor = cursor >= inserted.to ? cursor - int(inserted.to - cuts[i])
+                                               : std::min(cursor, int(cuts[i]));
+                return;
+            }
+        }
+        text = m_before;
+        cursor = int(inserted.from);
     }
 
     int m_maxLength;
+    QString m_before; // the box's text, which every change is checked against
 };
 
 } // namespace
@@ -69,5 +130,5 @@ private:
 void limitCharacters(QLineEdit *box, int maxLength)
 {
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new OneLineLimit(maxLength, box));
+    box->setValidator(new OneLineLimit(box, maxLength));
 }

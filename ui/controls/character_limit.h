@@ -4,6 +4,7 @@ class QLineEdit;
 
 // Lets the box hold at most maxLength characters as a person sees them (a letter with
 // its accents, an emoji), 0 meaning any number. Typed or pasted text beyond the limit
-// is cut before the first character that does not fit, never inside one. Inserted text
-// ends at its first line break, as in Windows' one-line boxes.
+// is cut before the first of its characters that does not fit, never inside one, and
+// what the box held stays as it was. Inserted text ends at its first line break, as in
+// Windows' one-line boxes.
 void limitCharacters(QLineEdit *box, int maxLength);
