@@ -68,6 +68,32 @@ inline void doubleClickCell(const MapGrid &grid, int row, int col)
     doubleClick(*grid.viewport(), cellCentre(grid, row, col));
 }
 
+// A point of the grid's window given in fields, (column, row): (2.5, 1.5) is the
+// middle of the field in row 1, column 2; offTheGrid lies outside the window.
+inline const QPointF offTheGrid(-1, -1);
+inline QPoint fieldPoint(const MapGrid &grid, QPointF at)
+{
+    if (at == offTheGrid)
+        return {-40, -40};
+    const QRect field = grid.cellRect(int(at.y()), int(at.x()));
+    const QPointF within(at.x() - int(at.x()), at.y() - int(at.y()));
+    return inWindow(*grid.viewport(),
+                    field.topLeft() +
+                        QPointF(within.x() * field.width(), within.y() * field.height()).toPoint());
+}
+
+// Presses the button at the first point, moves to each next one with the button held,
+// as fast as the pointer may jump, and lets go at the last.
+inline void drag(const MapGrid &grid, const QList<QPointF> &path,
+                 Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow *window = windowOf(grid);
+    QTest::mousePress(window, button, {}, fieldPoint(grid, path.first()));
+    for (QPointF to : path.sliced(1))
+        QTest::mouseMove(window, fieldPoint(grid, to));
+    QTest::mouseRelease(window, button, {}, fieldPoint(grid, path.last()));
+}
+
 inline QWidget *focused()
 {
     return QApplication::focusWidget();

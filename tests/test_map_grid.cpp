@@ -31,6 +31,8 @@ struct GridWindow
         QObject::connect(grid, &MapGrid::SelChange, [=] { logWithCell(u"SelChange"_s); });
         QObject::connect(grid, &MapGrid::Click, [=] { logWithCell(u"Click"_s); });
         QObject::connect(grid, &MapGrid::DblClick, [=] { logWithCell(u"DblClick"_s); });
+        QObject::connect(grid, &MapGrid::strokeStarted, [=] { logWithCell(u"strokeStarted"_s); });
+        QObject::connect(grid, &MapGrid::strokeFinished, [=] { logWithCell(u"strokeFinished"_s); });
         QObject::connect(grid, &MapGrid::KeyUp,
                          [this](int key, Qt::KeyboardModifiers) { log << u"KeyUp %1"_s.arg(key); });
         window.show();
@@ -64,6 +66,8 @@ private slots:
     void startCellRaisesNoSelChange();
     void doubleClickRaisesOneClick();
     void otherButtonsDoNotClick();
+    void strokeClicksEachCellOnce_data();
+    void strokeClicksEachCellOnce();
     void arrowKeysMoveTheCurrentCell();
     void keyUpGivesVirtualKeyCodes_data();
     void keyUpGivesVirtualKeyCodes();
@@ -117,6 +121,39 @@ void TestMapGrid::otherButtonsDoNotClick()
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
         QTest::mouseClick(w.grid->viewport(), button, {}, gui::cellCentre(*w.grid, 4, 4));
     QCOMPARE(w.log, QStringList());
+}
+
+void TestMapGrid::strokeClicksEachCellOnce_data()
+{
+    QTest::addColumn<QList<QPointF>>("path"); // in fields, see gui::fieldPoint
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("a click that moves within its cell")
+        << QList<QPointF>{{1.5, 2.5}, {1.2, 2.8}}
+        << QStringList({u"SelChange 2,1"_s, u"Click 2,1"_s});
+    QTest::newRow("there and back")
+        << QList<QPointF>{{1.5, 2.5}, {2.5, 2.5}, {2.7, 2.5}, {1.5, 2.5}}
+        << QStringList({u"SelChange 2,1"_s, u"strokeStarted 2,1"_s, u"Click 2,1"_s,
+                        u"SelChange 2,2"_s, u"Click 2,2"_s, u"SelChange 2,1"_s,
+                        u"strokeFinished 2,1"_s});
+    QTest::newRow("let go off the grid")
+        << QList<QPointF>{{1.5, 2.5}, {1.5, 3.5}, gui::offTheGrid}
+        << QStringList({u"SelChange 2,1"_s, u"strokeStarted 2,1"_s, u"Click 2,1"_s,
+                        u"SelChange 3,1"_s, u"Click 3,1"_s, u"strokeFinished 3,1"_s});
+    QTest::newRow("a press let go off the grid")
+        << QList<QPointF>{{1.5, 2.5}, gui::offTheGrid} << QStringList({u"SelChange 2,1"_s});
+}
+
+// A stroke raises the same Click for each cell as a click does, between its own two
+// events, and its release raises none.
+void TestMapGrid::strokeClicksEachCellOnce()
+{
+    QFETCH(QList<QPointF>, path);
+    QFETCH(QStringList, log);
+    GridWindow w;
+    QVERIFY(w.exposed());
+    gui::drag(*w.grid, path);
+    QCOMPARE(w.log, log);
 }
 
 void TestMapGrid::arrowKeysMoveTheCurrentCell()

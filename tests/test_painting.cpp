@@ -80,7 +80,6 @@ void TestPainting::releaseOffTheMapTakesThePressBack_data()
     QTest::addColumn<QString>("text");  // of the pressed field afterwards
 
     QTest::newRow("over the pressed field") << u"plac"_s << QPoint(1, 1) << u"0;;"_s;
-    QTest::newRow("over another field") << u"plac"_s << QPoint(6, 5) << u"0;;"_s;
     QTest::newRow("over the palette") << u"imgField2"_s << QPoint() << QString();
     QTest::newRow("over the status line") << u"lblStatus"_s << QPoint() << QString();
     QTest::newRow("outside the window") << QString() << QPoint() << QString();

@@ -1,5 +1,6 @@
 #include "map_grid.h"
 
+#include "cells_on_line.h"
 #include "grid_lines.h"
 #include "layout/twips.h"
 #include "map_grid_model.h"
@@ -21,6 +22,16 @@ constexpr int defaultRowHeightTwips = 240;
 QColor fromWindowsRgb(std::uint32_t rgb)
 {
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+// Where each column or row begins in the viewport, and where the last one ends.
+QList<int> sectionEdges(const QHeaderView &header)
+{
+    QList<int> edges;
+    for (int i = 0; i < header.count(); ++i)
+        edges << header.sectionViewportPosition(i);
+    edges << edges.back() + header.sectionSize(header.count() - 1);
+    return edges;
 }
 
 // The current cell gets a frame of its own, so the style's focus mark is left out.
@@ -144,6 +155,12 @@ void MapGrid::Refresh()
 QRect MapGrid::cellRect(int row, int col) const
 {
     return visualRect(m_model->index(row, col));
+}
+
+std::vector<QPoint> MapGrid::cellsBetween(QPointF from, QPointF to) const
+{
+    return cellsOnLine(from, to, sectionEdges(*horizontalHeader()),
+                       sectionEdges(*verticalHeader()));
 }
 
 void MapGrid::paintEvent(QPaintEvent *event)

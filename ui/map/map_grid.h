@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointF>
 #include <QSet>
 #include <QTableView>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class MapGridModel;
 
@@ -14,7 +17,13 @@ class MapGridModel;
 //
 // Events:
 // - Click: a left press and release over the grid; the pressed cell is current
-//   (SelChange raised if it changed) before Click is raised.
+//   (SelChange raised if it changed) before Click is raised. Also once for each cell a
+//   stroke paints, with that cell current.
+// - strokeStarted, strokeFinished: a stroke is a left press on a cell that moves on to
+//   another cell while the button is held. It paints the pressed cell and every cell the
+//   pointer passes over, each once, none skipped however fast the pointer moves; off the
+//   grid it pauses and goes on from where the pointer comes back. It ends on the release,
+//   wherever that is, which then raises no Click.
 // - DblClick: a double-click, after the Click of its first press and without a second.
 // - KeyUp: once for each real release of a key while the grid has the focus, with the
 //   key's Windows virtual-key code; a held key is released once. Once the grid has the
@@ -56,6 +65,8 @@ public:
 
 signals:
     void Click();
+    void strokeStarted();
+    void strokeFinished();
     void DblClick();
     void KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void SelChange();
@@ -76,10 +87,22 @@ protected:
 
 private:
     bool makeCellUnderPointerCurrent(const QMouseEvent *event);
+    // The cells, as (column, row), on the straight line between two points over cells.
+    [[nodiscard]] std::vector<QPoint> cellsBetween(QPointF from, QPointF to) const;
+    void dragTo(QPointF at);
+    void startStroke();
+    void paintInStroke(QPoint cell);
+    void finishStroke();
     void announceCellName(const QModelIndex &cell);
 
     MapGridModel *m_model;
     bool m_clickPending = false;
+    // The left press's cell, where the pointer last was over a cell since (none while it
+    // is off the grid), whether a stroke is on and the cells it has painted.
+    QPoint m_pressedCell;
+    std::optional<QPointF> m_dragPoint;
+    bool m_stroking = false;
+    QSet<QPoint> m_strokeCells;
     // Whether the focus came with the window, the keys pressed on the grid since, and
     // those still held down since before, in another window.
     bool m_focusCameWithWindow = false;

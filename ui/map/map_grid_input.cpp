@@ -39,21 +39,79 @@ bool MapGrid::makeCellUnderPointerCurrent(const QMouseEvent *event)
 
 void MapGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_clickPending = makeCellUnderPointerCurrent(event);
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    finishStroke(); // one whose release never came, as the window lost the mouse
+    m_clickPending = makeCellUnderPointerCurrent(event);
+    m_pressedCell = QPoint(Col(), Row());
+    m_dragPoint = event->position();
 }
 
 void MapGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    // Dragging never moves the current cell: it stays where the press went down.
     event->accept();
+    if (!event->buttons().testFlag(Qt::LeftButton))
+        finishStroke(); // its release went elsewhere
+    else if (m_clickPending || m_stroking)
+        dragTo(event->position());
+}
+
+void MapGrid::dragTo(QPointF at)
+{
+    const QModelIndex index = indexAt(at.toPoint());
+    if (!index.isValid()) {
+        m_dragPoint.reset(); // no line is drawn across the outside
+        return;
+    }
+    const QPoint cell(index.column(), index.row());
+    if (!m_stroking && cell == m_pressedCell) {
+        m_dragPoint = at;
+        return;
+    }
+    if (!m_stroking)
+        startStroke();
+    const std::vector<QPoint> passed =
+        m_dragPoint ? cellsBetween(*m_dragPoint, at) : std::vector<QPoint>{cell};
+    for (QPoint each : passed)
+        paintInStroke(each);
+    m_dragPoint = at;
+}
+
+void MapGrid::startStroke()
+{
+    m_clickPending = false;
+    m_stroking = true;
+    emit strokeStarted();
+    paintInStroke(m_pressedCell);
+}
+
+// The current cell follows the pointer over cells painted before too.
+void MapGrid::paintInStroke(QPoint cell)
+{
+    setCurrentCell(cell.y(), cell.x());
+    if (m_strokeCells.contains(cell))
+        return;
+    m_strokeCells.insert(cell);
+    emit Click();
+}
+
+void MapGrid::finishStroke()
+{
+    if (!m_stroking)
+        return;
+    m_stroking = false;
+    m_strokeCells.clear();
+    emit strokeFinished();
 }
 
 void MapGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !m_clickPending)
+    if (event->button() != Qt::LeftButton)
+        return;
+    finishStroke();
+    if (!m_clickPending)
         return;
     m_clickPending = false;
     // Moving off the grid before letting go takes the press back.

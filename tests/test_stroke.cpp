@@ -1,0 +1,92 @@
+#include "form_window.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using Fields = QList<QPoint>; // (column, row)
+
+class TestStroke : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dragPaintsEveryFieldPassed_data();
+    void dragPaintsEveryFieldPassed();
+};
+
+void TestStroke::dragPaintsEveryFieldPassed_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<QPointF>>("path"); // in fields, see gui::fieldPoint
+    QTest::addColumn<Fields>("painted");
+    QTest::addColumn<QString>("status");
+
+    const QPointF off = gui::offTheGrid;
+    const Qt::MouseButton left = Qt::LeftButton;
+    QTest::newRow("a click moving about its field")
+        << left << QList<QPointF>{{1.5, 2.5}, {1.1, 2.1}, {1.9, 2.9}} << Fields{{1, 2}}
+        << u"2×1  2;Beruška;3"_s;
+    QTest::newRow("along a row, field by field")
+        << left << QList<QPointF>{{1.5, 2.5}, {2.5, 2.5}, {3.5, 2.5}, {4.5, 2.5}}
+        << Fields{{1, 2}, {2, 2}, {3, 2}, {4, 2}} << u"2×4  2;Beruška;3"_s;
+    QTest::newRow("along a row in one jump")
+        << left << QList<QPointF>{{1.5, 2.5}, {6.5, 2.5}}
+        << Fields{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}} << u"2×6  2;Beruška;3"_s;
+    QTest::newRow("a slant in one jump")
+        << left << QList<QPointF>{{0.5, 0.5}, {3.5, 6.5}}
+        << Fields{{0, 0}, {0, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {3, 6}}
+        << u"6×3  2;Beruška;3"_s;
+    QTest::newRow("back over painted fields")
+        << left << QList<QPointF>{{1.5, 2.5}, {3.5, 2.5}, {1.5, 2.5}}
+        << Fields{{1, 2}, {2, 2}, {3, 2}} << u"2×1  2;Beruška;3"_s;
+    QTest::newRow("off the grid and back elsewhere")
+        << left << QList<QPointF>{{1.5, 2.5}, {2.5, 2.5}, off, {5.5, 4.5}, {6.5, 4.5}}
+        << Fields{{1, 2}, {2, 2}, {5, 4}, {6, 4}} << u"4×6  2;Beruška;3"_s;
+    QTest::newRow("off the grid from the pressed field, back elsewhere")
+        << left << QList<QPointF>{{1.5, 2.5}, off, {4.5, 2.5}} << Fields{{1, 2}, {4, 2}}
+        << u"2×4  2;Beruška;3"_s;
+    QTest::newRow("off the grid and back to the pressed field")
+        << left << QList<QPointF>{{1.5, 2.5}, off, {1.5, 2.5}} << Fields{{1, 2}}
+        << u"2×1  2;Beruška;3"_s;
+    QTest::newRow("let go off the grid after a stroke")
+        << left << QList<QPointF>{{1.5, 2.5}, {3.5, 2.5}, off} << Fields{{1, 2}, {2, 2}, {3, 2}}
+        << u"2×3  2;Beruška;3"_s;
+    QTest::newRow("a press let go off the grid")
+        << left << QList<QPointF>{{1.5, 2.5}, off} << Fields{} << u"2×1  "_s;
+    QTest::newRow("the right button") << Qt::RightButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
+                                      << Fields{} << u"Infomace o políčku: "_s;
+    QTest::newRow("the middle button") << Qt::MiddleButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
+                                       << Fields{} << u"Infomace o políčku: "_s;
+}
+
+// Every field of the map is checked: the painted ones hold the chosen type and units,
+// and no other field was touched.
+void TestStroke::dragPaintsEveryFieldPassed()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<QPointF>, path);
+    QFETCH(Fields, painted);
+    QFETCH(QString, status);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    w.choose(u"cmbUnits"_s, u"Beruška"_s);
+    w.typeInto(u"txtUnitCount"_s, u"3"_s);
+    const MapGrid &grid = w.plac();
+    gui::drag(grid, path, button);
+    for (int row = 0; row < 10; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            const bool paintedHere = painted.contains(QPoint(col, row));
+            QVERIFY2(grid.TextMatrix(row, col) == (paintedHere ? u"2;Beruška;3"_s : QString()),
+                     qPrintable(u"row %1, column %2: %3"_s.arg(row).arg(col).arg(
+                         grid.TextMatrix(row, col))));
+        }
+    }
+    for (QPoint field : painted)
+        QCOMPARE(gui::cellColour(grid, field.y(), field.x()), QColor(120, 120, 120));
+    QCOMPARE(w.status(), status);
+}
+
+QTEST_MAIN(TestStroke)
+#include "test_stroke.moc"
