@@ -1,12 +1,20 @@
 #include "file_size_limit.h"
+#include "other_user.h"
+#include "posix_entries.h"
 #include "save_failures.h"
 #include "special_files.h"
 #include "world_file_name.h"
 #include "world_files.h"
 #include "world_save.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -37,25 +45,6 @@ WorldSnapshot named(const QString &name)
 }
 
 #ifdef Q_OS_UNIX
-
-// The sandbox's folder without the links in its own path, so that the paths a save
-// resolves links to are known.
-QDir resolvedRoot(const QTemporaryDir &sandbox)
-{
-    return QDir(QFileInfo(sandbox.path()).canonicalFilePath());
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
-}
-
-// The kind of entry at path as the folder holds it (a link as a link); 0 when none.
-mode_t kindAt(const QString &path)
-{
-    struct stat entry;
-    return lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & S_IFMT : 0;
-}
 
 // What stands in a folder: every entry with its kind and, for a link, its target.
 QStringList entriesOf(const QString &folder)
@@ -99,6 +88,11 @@ private slots:
     void followsAsManyLinksAsTheKernel();
     void linksInSharedFolders_data();
     void linksInSharedFolders();
+    void crashedSavesLeaveNothing();
+    void syncsTheFolderAfterTheRename_data();
+    void syncsTheFolderAfterTheRename();
+    void writesInPlaceWhereTheFolderRefuses_data();
+    void writesInPlaceWhereTheFolderRefuses();
 };
 
 void TestWorldSave::joinsFolderAndName_data()
@@ -496,6 +490,162 @@ void TestWorldSave::linksInSharedFolders()
              QStringList({QFileInfo(link).fileName()}));
 #else
     QSKIP("sticky folders and link owners are POSIX");
+#endif
+}
+
+// Savers killed at random moments leave their temporary files behind at times; the
+// next save removes them, and only them. The world file is whole, old or new, after
+// every kill.
+void TestWorldSave::crashedSavesLeaveNothing()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"svet.xml"_s);
+    QVERIFY(writeFile(path, "old world"));
+    // Like a save's own temporary files and yet not: another world's, another name, a
+    // pipe, a folder and, where it can be made, another user's file.
+    QVERIFY(writeFile(folder.filePath(u".jiny.xml:Ab12Cd"_s), "x"));
+    QVERIFY(writeFile(folder.filePath(u"svet.xml.Ab12Cd"_s), "x"));
+    QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u".svet.xml:pipe00"_s)).constData(), 0644) ==
+            0);
+    QVERIFY(QDir(folder.path()).mkdir(u".svet.xml:folder"_s));
+    if (geteuid() == 0) {
+        const QString others = folder.filePath(u".svet.xml:others"_s);
+        QVERIFY(writeFile(others, "x"));
+        QVERIFY(lchown(QFile::encodeName(others).constData(), unusedUserId(), 0) == 0);
+    }
+    const QStringList kept = allEntriesOf(folder.path());
+
+    int kills = 0;
+    bool leftBehind = false;
+    const QDeadlineTimer deadline(30000);
+    while ((!leftBehind || kills < 100) && !deadline.hasExpired()) {
+        QProcess saver;
+        saver.start(QStringLiteral(SAVE_WORLD_LOOP), {folder.path()});
+        QVERIFY(saver.waitForStarted());
+        QThread::usleep(5000 + QRandomGenerator::global()->bounded(20000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished());
+        ++kills;
+        const QByteArray bytes = contentOf(path);
+        QVERIFY(bytes == "old world" || bytes == exampleWorldFile());
+        leftBehind = leftBehind || allEntriesOf(folder.path()).size() > kept.size();
+    }
+    QVERIFY2(leftBehind, "no kill came between a temporary file's making and its renaming");
+
+    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(contentOf(path), exampleWorldFile());
+    QCOMPARE(allEntriesOf(folder.path()), kept);
+#else
+    QSKIP("killing a process mid-save as tested here is POSIX");
+#endif
+}
+
+void TestWorldSave::syncsTheFolderAfterTheRename_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("first save") << false;
+    QTest::newRow("replacing save") << true;
+}
+
+// The system calls of one save, traced: the data is synced before the rename, and the
+// folder that holds the new name after it.
+void TestWorldSave::syncsTheFolderAfterTheRename()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, existing);
+    const QString strace = QStandardPaths::findExecutable(u"strace"_s);
+    if (strace.isEmpty())
+        QSKIP("tracing a save needs strace (scripts/setup.sh installs it)");
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(root.mkdir(u"program"_s));
+    const QString folder = root.filePath(u"program"_s);
+    if (existing)
+        QVERIFY(writeFile(folder + u"/svet.xml"_s, "old world"));
+    const QString log = root.filePath(u"trace"_s);
+    QProcess traced;
+    traced.start(strace, {u"-f"_s, u"-y"_s, u"-o"_s, log, u"-e"_s,
+                          u"trace=fsync,fdatasync,rename,renameat,renameat2,linkat"_s,
+                          QStringLiteral(SAVE_WORLD_LOOP), folder, u"1"_s});
+    QVERIFY(traced.waitForFinished());
+    QCOMPARE(traced.exitCode(), 0);
+    QCOMPARE(contentOf(folder + u"/svet.xml"_s), exampleWorldFile());
+
+    const QStringList calls = QString::fromLocal8Bit(contentOf(log)).split(u'\n');
+    // The first call after from that matches and succeeded; -1 when none.
+    const auto firstAfter = [&](qsizetype from, const QString &pattern) {
+        const QRegularExpression call(pattern + u".* = 0$"_s);
+        for (qsizetype i = from + 1; i < calls.size(); ++i) {
+            if (call.match(calls[i]).hasMatch())
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype dataSync = firstAfter(-1, u" fdatasync\\("_s);
+    // The new file gets its name by a rename, or by a link where it is new.
+    const qsizetype rename = firstAfter(dataSync, u" (rename|linkat).*\"[^\"]*svet.xml\""_s);
+    const QString folderCall = u" fsync\\(\\d+<%1>\\)"_s.arg(QRegularExpression::escape(folder));
+    const qsizetype folderSync = firstAfter(rename, folderCall);
+    QVERIFY2(dataSync >= 0 && rename > dataSync && folderSync > rename,
+             qPrintable(calls.join(u'\n')));
+#else
+    QSKIP("tracing system calls as tested here is POSIX");
+#endif
+}
+
+void TestWorldSave::writesInPlaceWhereTheFolderRefuses_data()
+{
+    QTest::addColumn<bool>("writable"); // the world file, which its user owns
+    QTest::newRow("writable file") << true;
+    QTest::newRow("read-only file") << false;
+}
+
+// A folder where the saving user may make no file, holding a world file of that user:
+// a file that may be written is written in place, the same file as before; a file that
+// is read-only is kept.
+void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, writable);
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
+    QVERIFY(root.mkdir(u"program"_s));
+    const QString folder = root.filePath(u"program"_s);
+    const QString path = folder + u"/svet.xml"_s;
+    const QByteArray file = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old world"));
+    // Root may make files in any folder: the save runs as a user of no account then.
+    const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
+    QVERIFY(lchown(file.constData(), user, user) == 0);
+    QVERIFY(chmod(file.constData(), writable ? 0644 : 0444) == 0);
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    struct stat before;
+    QVERIFY(stat(file.constData(), &before) == 0);
+
+    const std::optional<SaveFailure> expected =
+        writable ? std::nullopt
+                 : std::optional(SaveFailure{
+                       .kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path});
+    const pid_t saver = startAs(user, [&] {
+        const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
+        if (failure != expected)
+            qWarning("%s", toString(failure));
+        return failure == expected ? 0 : 1;
+    });
+    QVERIFY(saver > 0);
+    QCOMPARE(exitStatusOf(saver), 0);
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+
+    QCOMPARE(contentOf(path), writable ? exampleWorldFile() : QByteArray("old world"));
+    struct stat after;
+    QVERIFY(stat(file.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(allEntriesOf(folder), QStringList({u"svet.xml"_s}));
+#else
+    QSKIP("folders that refuse new files as tested here are POSIX");
 #endif
 }
 

@@ -6,16 +6,14 @@
 
 #include <optional>
 
-// The file that a save writes, found once before it writes.
+// The file that a save through QSaveFile writes, where there are no descriptors to walk
+// (Windows), checked before it writes and again once the file is open.
 struct WorldFileTarget
 {
-    QString path; // the file to create or replace; on POSIX systems no link is left in it
+    QString path;                       // the file to create or replace
     std::optional<SaveFailure> refusal; // none when the save may write there
 };
 
-// Follows the symbolic links of path to the file they lead to, so that a world linked
-// into another folder is saved there. Refuses what is not a regular file (a folder, a
-// device, a named pipe, a socket), a link that leads nowhere or in a loop, and, as the
-// kernel's protected_symlinks does, a link owned by another user in a folder that
-// everyone may write to and only owners may delete from (a sticky folder such as /tmp).
+// Refuses a folder in path's place and a link that leads nowhere; QSaveFile follows the
+// links of these systems by itself.
 [[nodiscard]] WorldFileTarget worldFileTarget(const QString &path);

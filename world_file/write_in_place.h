@@ -1,0 +1,15 @@
+#pragma once
+
+#include "folder_entry.h"
+#include "save_failure.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// Writes bytes over the existing regular file of entry itself (truncated, written,
+// synced), for a folder that takes no new file: not atomic, as a failed write leaves
+// the file cut short. Refuses, as ChangedDuringSave, a file that is no longer the one
+// found. Returns none when the file was written.
+[[nodiscard]] std::optional<SaveFailure> writeInPlace(const FolderEntry &entry,
+                                                      const QByteArray &bytes);
