@@ -14,13 +14,13 @@ packages=(
     qt6-base-dev libgl-dev libxcb1-dev pkg-config libbenchmark-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi imagemagick openbox xclip
-    locales desktop-file-utils
+    locales desktop-file-utils strace
 )
 for group in "$@"; do
     case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     screenshot) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev zip unzip) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev unzip) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
     esac
 done

@@ -91,8 +91,10 @@ private:
     {
         UniqueFd folder(openat(m_folder.get(), name.constData(),
                                lookIntoOnly | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.isOpen() && (errno == ELOOP || errno == ENOTDIR || errno == ENOENT))
+            return refused(SaveFailure::Kind::ChangedDuringSave, next); // no folder now
         if (!folder.isOpen())
-            return refused(SaveFailure::Kind::ChangedDuringSave, next);
+            return cannotCreate(next, errno);
         m_folder = std::move(folder);
         m_resolved = next;
         return std::nullopt;

@@ -21,7 +21,7 @@ struct SaveFailure
         ReadOnly,          // path: the file
         CannotCreate,      // path: the file; reason
         CannotWrite,       // path: the file; reason
-        ChangedDuringSave, // path: the file, found otherwise once it was opened
+        ChangedDuringSave, // path: the file, or a folder on its way, found otherwise when used
     };
     using Entry = FileEntry;
 
