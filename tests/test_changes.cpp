@@ -92,6 +92,26 @@ void paintCell(FormWindow &w)
     gui::clickCell(w.plac(), 2, 5);
 }
 
+void pressKeys(FormWindow &w, QKeyCombination keys)
+{
+    QTest::keyClick(w.form.windowHandle(), keys.key(), keys.keyboardModifiers());
+}
+
+void undo(FormWindow &w)
+{
+    pressKeys(w, Qt::CTRL | Qt::Key_Z);
+}
+
+void redo(FormWindow &w)
+{
+    pressKeys(w, Qt::CTRL | Qt::Key_Y);
+}
+
+void save(FormWindow &w)
+{
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+}
+
 Edit pressOnMap(Qt::Key key)
 {
     return [key](FormWindow &w) {
@@ -129,6 +149,8 @@ private slots:
     void withoutChangeClosesAtOnce();
     void closingAfterSaving_data();
     void closingAfterSaving();
+    void undoingToTheSaveLeavesNothingToSave_data();
+    void undoingToTheSaveLeavesNothingToSave();
     void answerThatCloses_data();
     void answerThatCloses();
     void goingBackKeepsWindowAndMap_data();
@@ -258,6 +280,58 @@ void TestChanges::closingAfterSaving()
     beforeSaving(w);
     QCOMPARE(saveAndReadTheMessage(w).isEmpty(), !refused);
     afterSaving(w);
+    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
+    QCOMPARE(closing.shown, asked);
+    QCOMPARE(closing.closed, asked.isEmpty());
+}
+
+void TestChanges::undoingToTheSaveLeavesNothingToSave_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("asked");
+    const QStringList nothing;
+    const QStringList asked{question(u"svet"_s)};
+    QTest::newRow("painted and undone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        undo(w);
+    }) << nothing;
+    QTest::newRow("saved, painted and undone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        gui::clickCell(w.plac(), 1, 1);
+        w.choose(u"cmbVyska"_s, u"4"_s);
+        QVERIFY(gui::tabTo(w.plac()));
+        undo(w);
+        undo(w);
+    }) << nothing;
+    QTest::newRow("undone past the save") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        undo(w);
+    }) << asked;
+    QTest::newRow("undone to the save and redone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        paintCell(w);
+        undo(w);
+        redo(w);
+    }) << asked;
+    QTest::newRow("typed, painted and undone") << Edit([](FormWindow &w) {
+        w.typeInto(u"txtAutor"_s, u"Eva"_s);
+        paintCell(w);
+        undo(w);
+    }) << asked;
+}
+
+// The map's history tells whether the map changed since the save: the close asks
+// nothing once the steps since are undone.
+void TestChanges::undoingToTheSaveLeavesNothingToSave()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, asked);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    edit(w);
     const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
     QCOMPARE(closing.shown, asked);
     QCOMPARE(closing.closed, asked.isEmpty());

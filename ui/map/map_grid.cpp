@@ -136,9 +136,19 @@ void MapGrid::setCellBackColor(std::uint32_t rgb)
     m_model->setBackground(Row(), Col(), fromWindowsRgb(rgb));
 }
 
-void MapGrid::setCell(int row, int col, const QString &text, std::uint32_t rgb)
+std::optional<std::uint32_t> MapGrid::CellBackColor(int row, int col) const
 {
-    m_model->setCell(row, col, text, fromWindowsRgb(rgb));
+    const std::optional<QColor> colour = m_model->background(row, col);
+    if (!colour)
+        return std::nullopt;
+    return std::uint32_t(colour->red()) | (colour->green() << 8) |
+           (std::uint32_t(colour->blue()) << 16);
+}
+
+void MapGrid::setCell(int row, int col, const QString &text, std::optional<std::uint32_t> rgb)
+{
+    m_model->setCell(row, col, text,
+                     rgb ? std::optional<QColor>(fromWindowsRgb(*rgb)) : std::nullopt);
 }
 
 // The same tip over every cell: the viewport's own, as the cells have none.

@@ -55,8 +55,11 @@ public:
     [[nodiscard]] QString TextMatrix(int row, int col) const;
     // A Windows RGB value: red in the lowest byte, then green, then blue.
     void setCellBackColor(std::uint32_t rgb);
-    // Sets any cell's text and background at once; the current cell stays where it is.
-    void setCell(int row, int col, const QString &text, std::uint32_t rgb);
+    // Any cell's background; none for the default one that a new cell has.
+    [[nodiscard]] std::optional<std::uint32_t> CellBackColor(int row, int col) const;
+    // Sets any cell's text and background at once (none: the default background); the
+    // current cell stays where it is.
+    void setCell(int row, int col, const QString &text, std::optional<std::uint32_t> rgb);
     void setToolTipText(const QString &text);
     void Refresh();
 

@@ -79,6 +79,11 @@ void MapGridModel::setText(int row, int column, const QString &text)
     cellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
+std::optional<QColor> MapGridModel::background(int row, int column) const
+{
+    return cell(row, column).background;
+}
+
 void MapGridModel::setBackground(int row, int column, const QColor &colour)
 {
     cell(row, column).background = colour;
@@ -86,7 +91,8 @@ void MapGridModel::setBackground(int row, int column, const QColor &colour)
     cellChanged(row, column, {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
-void MapGridModel::setCell(int row, int column, const QString &text, const QColor &colour)
+void MapGridModel::setCell(int row, int column, const QString &text,
+                           const std::optional<QColor> &colour)
 {
     cell(row, column) = {.text = text, .background = colour};
     cellChanged(row, column,

@@ -25,8 +25,10 @@ public:
 
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
+    // None for the default background.
+    [[nodiscard]] std::optional<QColor> background(int row, int column) const;
     void setBackground(int row, int column, const QColor &colour);
-    void setCell(int row, int column, const QString &text, const QColor &colour);
+    void setCell(int row, int column, const QString &text, const std::optional<QColor> &colour);
 
 private:
     struct Cell

@@ -164,6 +164,7 @@ void Form1::connectHandlers()
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
     connectOpening();
     watchTypedChanges();
+    connectHistory();
 }
 
 void Form1::Form_Load()
@@ -198,16 +199,10 @@ void Form1::ResizeColumns()
 
 void Form1::cmbSirka_Click()
 {
-    plac->setCols(cmbSirka->currentText().toInt());
-    ResizeColumns();
-    plac->Refresh();
-    markChanged();
+    resizeMap(cmbSirka->currentText().toInt(), plac->Rows());
 }
 
 void Form1::cmbVyska_Click()
 {
-    plac->setRows(cmbVyska->currentText().toInt());
-    ResizeColumns();
-    plac->Refresh();
-    markChanged();
+    resizeMap(plac->Cols(), cmbVyska->currentText().toInt());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "history/map_step.h"
 #include "world_settings.h"
 
 #include <QIcon>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
@@ -24,7 +26,8 @@ struct WorldSnapshot;
 // The editor's only window. It builds its controls from the layout table, runs the
 // start-up and connects every event to its handler; the handlers of the palette, the
 // painting, the status line, the save and the open commands live in files of their own.
-class Form1 : public QWidget
+// The map's history shows its steps through the window (MapSurface).
+class Form1 : public QWidget, private MapSurface
 {
     Q_OBJECT
 
@@ -67,6 +70,8 @@ private:
     void ResizeColumns();
     void cmbSirka_Click();
     void cmbVyska_Click();
+    // Gives the map that size and records the step, with the fields that it drops.
+    void resizeMap(int cols, int rows);
 
     // The field-type palette (palette.cpp).
     void imgField_Click(int index);
@@ -106,6 +111,21 @@ private:
     [[nodiscard]] bool hasChanges() const;
     void watchTypedChanges();
 
+    // The map's history: every paint, clear, stroke and resize is a step (history.cpp).
+    void connectHistory();
+    // A world opened starts a history of its own.
+    void startHistory();
+    void undoMapStep();
+    void redoMapStep();
+    [[nodiscard]] FieldAt currentField() const;
+    [[nodiscard]] FieldContent fieldContent(FieldAt at) const;
+    [[nodiscard]] MapSize shownSize() const;
+    // Records the change of the current field, which held before, as a step of that kind.
+    void recordFieldChange(MapStep::Kind kind, const FieldContent &before);
+    void showField(FieldAt at, const FieldContent &content) override;
+    void showSize(const MapSize &size) override;
+    void showCurrentField(FieldAt at) override;
+
     QString m_saveFolder;
     QIcon m_failureIcon; // the button icon of every failure message
 
@@ -125,5 +145,11 @@ private:
 
     std::array<std::uint8_t, 12> fieldColors{};
 
-    bool m_changed = false;
+    bool m_changed = false; // typed into a box; the map's changes are the history's
+    QUndoStack m_history;
+    // The size and the lists' texts as the last step or typing left them: a list shows
+    // its new text already when it reports a choice.
+    MapSize m_shownSize;
+    bool m_stroking = false;
+    int m_strokes = 0; // numbers each stroke, so that its paints make one step
 };

@@ -29,8 +29,10 @@ QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *
 
 } // namespace
 
-// Whether the world changed is kept behind these three functions alone: the handlers that
-// change the world call markChanged, a successful open or save calls markUnchanged.
+// Whether the world changed is kept behind these three functions alone: typing into a
+// box calls markChanged, a successful open or save calls markUnchanged. The map changed
+// when its history is away from where the world was opened or saved: undoing back there
+// leaves nothing to save.
 void Form1::markChanged()
 {
     m_changed = true;
@@ -39,11 +41,12 @@ void Form1::markChanged()
 void Form1::markUnchanged()
 {
     m_changed = false;
+    m_history.setClean();
 }
 
 bool Form1::hasChanges() const
 {
-    return m_changed;
+    return m_changed || !m_history.isClean();
 }
 
 // Only what the user types or chooses is a change: texts that the program sets, at

@@ -47,6 +47,7 @@ void Form1::openWorld(const QString &path)
         return;
     }
     showWorld(std::get<WorldSnapshot>(read));
+    startHistory();
     markUnchanged();
 }
 

@@ -35,9 +35,10 @@ void Form1::PaintCurrentCell()
     const std::optional<std::uint32_t> colour = typeColour(fieldColors, t);
     if (!colour)
         return; // no such field type: leave the cell as it is
+    const FieldContent before = fieldContent(currentField());
     plac->setCellBackColor(*colour);
     plac->setText(paintedCellText(t, cmbUnits->currentText(), txtUnitCount->text()));
-    markChanged();
+    recordFieldChange(m_stroking ? MapStep::Kind::Stroke : MapStep::Kind::Paint, before);
     UpdateCellStatus();
 }
 
@@ -64,7 +65,8 @@ void Form1::plac_KeyUp(int keyCode, Qt::KeyboardModifiers)
 
 void Form1::plac_DblClick()
 {
+    const FieldContent before = fieldContent(currentField());
     plac->setCellBackColor(white);
     plac->setText(QString());
-    markChanged();
+    recordFieldChange(MapStep::Kind::Clear, before);
 }

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Painting by dragging under the real mouse: a stroke paints every field the pointer
+# passes, whether it jumps along a row in one move or creeps a few pixels at a time; off
+# the grid it pauses and goes on where the pointer comes back; letting go off the grid
+# ends it, and a press let go there paints nothing. The saved file's bytes tell.
+# usage: stroke.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/atspi_lib.sh"
+
+# The centre of a map field on the screen: x y.
+field() { atspi cell "$1" "$2" | cut -d'|' -f2; }
+off_the_window() { echo 750 300; } # the window is 579 pixels wide, at the left edge
+# The pointer moves there with the button held: a jump, as a fast hand makes it.
+to() { xdotool mousemove "$@"; }
+# The pointer creeps there from where it is, three pixels at a time.
+creep() {
+    local x y
+    eval "$(xdotool getmouselocation --shell)"
+    x=$X
+    while [ "$x" -lt "$1" ]; do
+        x=$((x + 3))
+        xdotool mousemove "$x" "$2"
+        sleep 0.01
+    done
+}
+stroke_ends_at() { e2e_wait_for "the status line at $1×$2" announced "label|$1×$2  $3"; }
+
+atspi_start "$1"
+
+# Row 1, columns 1 to 8, in one jump.
+to $(field 1 1)
+xdotool mousedown 1
+to $(field 1 8)
+xdotool mouseup 1
+stroke_ends_at 1 8 "0;;"
+
+# Row 3, columns 1 to 8, slowly.
+to $(field 3 1)
+xdotool mousedown 1
+read -r x y < <(field 3 8)
+creep "$x" "$y"
+xdotool mouseup 1
+stroke_ends_at 3 8 "0;;"
+
+# Row 5: columns 1 to 3, off the window, back at column 6 and on to 8.
+to $(field 5 1)
+xdotool mousedown 1
+to $(field 5 3)
+to $(off_the_window)
+to $(field 5 6)
+to $(field 5 8)
+xdotool mouseup 1
+stroke_ends_at 5 8 "0;;"
+
+# Row 7: columns 1 and 2, then let go off the window.
+to $(field 7 1)
+xdotool mousedown 1
+to $(field 7 2)
+to $(off_the_window)
+xdotool mouseup 1
+stroke_ends_at 7 2 "0;;"
+
+# Row 9: a press on column 1 let go off the window paints nothing.
+to $(field 9 1)
+xdotool mousedown 1
+to $(off_the_window)
+xdotool mouseup 1
+stroke_ends_at 9 1 ""
+
+e2e_click_twips 2887 382 # "Uložit"
+e2e_wait_for_file "$E2E_DIR/svet.xml"
+
+painted=" 11 12 13 14 15 16 17 18 31 32 33 34 35 36 37 38 51 52 53 56 57 58 71 72 "
+expected() {
+    printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
+    printf '<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n'
+    printf '<speed>3</speed>\r\n<limit>4</limit>\r\n<description></description>\r\n'
+    printf '<author></author>\r\n<min>0</min>\r\n<max>100</max>\r\n<class>0</class>\r\n'
+    for row in $(seq 0 9); do
+        for col in $(seq 0 9); do
+            id=$((10 * row + col))
+            if [[ $painted == *" $id "* ]]; then
+                printf '<fld><id>%d</id><t>0</t><u></u><c></c></fld>\r\n' "$id"
+            else
+                printf '<fld><id>%d</id><t></t><u></u><c></c></fld>\r\n' "$id"
+            fi
+        done
+        printf '\r\n'
+    done
+    printf '</world>\r\n'
+}
+
+if expected | cmp - "$E2E_DIR/svet.xml"; then
+    echo "1 passed, 0 failed"
+else
+    echo "the saved world differs from the expected bytes" >&2
+    exit 1
+fi

@@ -1,0 +1,144 @@
+#include "form1.h"
+
+#include "controls/choice_combo_box.h"
+#include "map/map_grid.h"
+
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <utility>
+
+namespace {
+
+// Enough to take back a long session's slips; a 15 × 15 map's step is a few hundred bytes.
+constexpr int stepLimit = 1000;
+
+// The system's redo keys, and Ctrl+Y and Ctrl+Shift+Z on every system.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
+// A text box or a list's text field keeps its own undo of what was typed there: the
+// keys it leaves unused, such as Ctrl+Y on Linux, do nothing there either.
+bool typingHasFocus(const QWidget *focus)
+{
+    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QComboBox *>(focus);
+}
+
+} // namespace
+
+void Form1::connectHistory()
+{
+    m_history.setUndoLimit(stepLimit);
+    auto *undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &Form1::undoMapStep);
+    auto *redo = new QShortcut(this);
+    redo->setKeys(redoKeys());
+    connect(redo, &QShortcut::activated, this, &Form1::redoMapStep);
+    connect(plac, &MapGrid::strokeStarted, this, [this] {
+        m_stroking = true;
+        ++m_strokes;
+    });
+    connect(plac, &MapGrid::strokeFinished, this, [this] { m_stroking = false; });
+    for (ChoiceComboBox *list : {cmbSirka, cmbVyska})
+        connect(list->lineEdit(), &QLineEdit::textEdited, this,
+                [this] { m_shownSize = shownSize(); });
+    m_shownSize = shownSize();
+}
+
+void Form1::startHistory()
+{
+    m_history.clear();
+    m_shownSize = shownSize();
+}
+
+void Form1::undoMapStep()
+{
+    if (!typingHasFocus(focusWidget()))
+        m_history.undo();
+}
+
+void Form1::redoMapStep()
+{
+    if (!typingHasFocus(focusWidget()))
+        m_history.redo();
+}
+
+FieldAt Form1::currentField() const
+{
+    return {.row = std::uint8_t(plac->Row()), .col = std::uint8_t(plac->Col())};
+}
+
+FieldContent Form1::fieldContent(FieldAt at) const
+{
+    return {.text = plac->TextMatrix(at.row, at.col),
+            .backColor = plac->CellBackColor(at.row, at.col)};
+}
+
+MapSize Form1::shownSize() const
+{
+    return {.cols = plac->Cols(),
+            .rows = plac->Rows(),
+            .widthText = cmbSirka->currentText(),
+            .heightText = cmbVyska->currentText()};
+}
+
+void Form1::recordFieldChange(MapStep::Kind kind, const FieldContent &before)
+{
+    const FieldAt at = currentField();
+    auto *step = new MapStep(*this, kind, at, m_strokes);
+    step->changeField(at, before, fieldContent(at));
+    m_history.push(step);
+}
+
+void Form1::resizeMap(int cols, int rows)
+{
+    auto *step = new MapStep(*this, MapStep::Kind::Resize, currentField());
+    for (int row = 0; row < plac->Rows(); ++row) {
+        for (int col = 0; col < plac->Cols(); ++col) {
+            const FieldAt at{.row = std::uint8_t(row), .col = std::uint8_t(col)};
+            if (row >= rows || col >= cols)
+                step->changeField(at, fieldContent(at), {});
+        }
+    }
+    plac->setCols(cols);
+    plac->setRows(rows);
+    ResizeColumns();
+    plac->Refresh();
+    const MapSize before = std::exchange(m_shownSize, shownSize());
+    step->setSizes(before, m_shownSize);
+    step->setCurrentAfter(currentField());
+    m_history.push(step);
+}
+
+void Form1::showField(FieldAt at, const FieldContent &content)
+{
+    plac->setCell(at.row, at.col, content.text, content.backColor);
+}
+
+void Form1::showSize(const MapSize &size)
+{
+    cmbSirka->showChosenItem(size.widthText);
+    cmbVyska->showChosenItem(size.heightText);
+    plac->setCols(size.cols);
+    plac->setRows(size.rows);
+    ResizeColumns();
+    plac->Refresh();
+    m_shownSize = size;
+}
+
+// Moving the current field updates the status line through SelChange.
+void Form1::showCurrentField(FieldAt at)
+{
+    if (currentField() == at)
+        UpdateCellStatus();
+    else
+        plac->setCurrentCell(at.row, at.col);
+}
