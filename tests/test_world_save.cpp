@@ -565,6 +565,10 @@ void TestWorldSave::syncsTheFolderAfterTheRename()
         QVERIFY(writeFile(folder + u"/svet.xml"_s, "old world"));
     const QString log = root.filePath(u"trace"_s);
     QProcess traced;
+    // A sanitized build's leak check cannot run under a tracer.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LSAN_OPTIONS"_s, u"detect_leaks=0"_s);
+    traced.setProcessEnvironment(environment);
     traced.start(strace, {u"-f"_s, u"-y"_s, u"-o"_s, log, u"-e"_s,
                           u"trace=fsync,fdatasync,rename,renameat,renameat2,linkat"_s,
                           QStringLiteral(SAVE_WORLD_LOOP), folder, u"1"_s});
