@@ -101,6 +101,7 @@ void TestForm1Startup::showsTheStartState()
     QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"0"_s);
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.caption(u"Label7"_s), u"Orvanta 0.1"_s);
+    QCOMPARE(w.caption(u"Label6"_s), u"© 2026 Orvanta"_s);
     QCOMPARE(w.status(), u"Infomace o políčku: "_s);
     QCOMPARE(gui::focused(), &grid);
 }

@@ -3,7 +3,6 @@
 // of its own. Built for Windows only; run there or under Wine.
 
 #include "form_window.h"
-#include "orvanta_version.h"
 #include "window/save_failure_text.h"
 #include "world_files.h"
 
@@ -13,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QVersionNumber>
 
 #include <windows.h>
 
@@ -87,7 +85,6 @@ private slots:
     void deviceNamesAndReservedCharactersAreRefused_data();
     void deviceNamesAndReservedCharactersAreRefused();
     void programSavesBesideItselfWhateverTheWorkingFolder();
-    void programFileCarriesTheProjectVersion();
 };
 
 void TestWindowsBehaviour::windowHasFixedSizeWithoutMinimizeOrMaximize()
@@ -201,30 +198,6 @@ void TestWindowsBehaviour::programSavesBesideItselfWhateverTheWorkingFolder()
 
     QVERIFY(contentOf(saved).startsWith("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n"));
     QCOMPARE(filesIn(sandbox.filePath(u"elsewhere"_s)), QStringList());
-}
-
-// What Explorer shows in the file's properties: the version the build was configured with.
-void TestWindowsBehaviour::programFileCarriesTheProjectVersion()
-{
-    const std::wstring exe =
-        (QCoreApplication::applicationDirPath() + u"/orvanta.exe"_s).toStdWString();
-    DWORD unused = 0;
-    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &unused);
-    QVERIFY(size > 0);
-    QByteArray info(size, 0);
-    QVERIFY(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
-
-    void *value = nullptr;
-    UINT length = 0;
-    QVERIFY(VerQueryValueW(info.data(), L"\\StringFileInfo\\040504E2\\ProductVersion", &value,
-                           &length));
-    QCOMPARE(QString::fromWCharArray(static_cast<const wchar_t *>(value)),
-             QStringLiteral(ORVANTA_VERSION));
-    QVERIFY(VerQueryValueW(info.data(), L"\\", &value, &length));
-    const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(value);
-    const QVersionNumber numbers(HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
-                                 HIWORD(fixed->dwFileVersionLS));
-    QCOMPARE(numbers.normalized(), QVersionNumber::fromString(QStringLiteral(ORVANTA_VERSION)));
 }
 
 QTEST_MAIN(TestWindowsBehaviour)

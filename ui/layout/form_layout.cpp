@@ -108,7 +108,7 @@ constexpr ControlLayout rows[]{
      .kind = Label,
      .container = u"Frame5",
      .place = {.left = 240, .top = 840, .width = 1215, .height = 255},
-     .text = u"© 2026 Orvanta"},
+     .text = u"" ORVANTA_COPYRIGHT},
     {.name = u"plac",
      .kind = Grid,
      .place = {.left = 0, .top = 1320, .width = 3975, .height = 3735},
