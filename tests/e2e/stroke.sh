@@ -2,7 +2,8 @@
 # Painting by dragging under the real mouse: a stroke paints every field the pointer
 # passes, whether it jumps along a row in one move or creeps a few pixels at a time; off
 # the grid it pauses and goes on where the pointer comes back; letting go off the grid
-# ends it, and a press let go there paints nothing. The saved file's bytes tell.
+# ends it, and a press let go there paints nothing; one Ctrl+Z takes a whole stroke back,
+# the paused one too. The saved file's bytes tell.
 # usage: stroke.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
@@ -67,11 +68,10 @@ to $(off_the_window)
 xdotool mouseup 1
 stroke_ends_at 9 1 ""
 
-e2e_click_twips 2887 382 # "Uložit"
-e2e_wait_for_file "$E2E_DIR/svet.xml"
-
-painted=" 11 12 13 14 15 16 17 18 31 32 33 34 35 36 37 38 51 52 53 56 57 58 71 72 "
-expected() {
+# The file that "Uložit" writes holds exactly these fields painted, as row and column
+# in one number, and no others.
+saved_with() {
+    local painted=" $* " row col id
     printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
     printf '<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n'
     printf '<speed>3</speed>\r\n<limit>4</limit>\r\n<description></description>\r\n'
@@ -89,10 +89,21 @@ expected() {
     done
     printf '</world>\r\n'
 }
+saves_with() {
+    saved_with "$@" | cmp -s - "$E2E_DIR/svet.xml"
+}
+save() { e2e_click_twips 2887 382; } # "Uložit"
 
-if expected | cmp - "$E2E_DIR/svet.xml"; then
-    echo "1 passed, 0 failed"
-else
-    echo "the saved world differs from the expected bytes" >&2
-    exit 1
-fi
+row1="11 12 13 14 15 16 17 18"
+row3="31 32 33 34 35 36 37 38"
+row5="51 52 53 56 57 58"
+row7="71 72"
+save
+e2e_wait_for "the saved strokes" saves_with $row1 $row3 $row5 $row7
+e2e_key ctrl+z
+save
+e2e_wait_for "the world saved without the last stroke" saves_with $row1 $row3 $row5
+e2e_key ctrl+z
+save
+e2e_wait_for "the world saved without the stroke that left the grid" saves_with $row1 $row3
+echo "1 passed, 0 failed"
