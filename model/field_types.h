@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The four field types a map field can have. A cell text stores the index.
 struct FieldType
@@ -23,3 +24,11 @@ inline constexpr std::array<FieldType, 4> fieldTypes{{
 
 // An impassable field never carries units.
 inline constexpr int impassableFieldType = 3;
+
+// The field type that a cell text's type piece names: one digit "0" to "3", nothing else.
+[[nodiscard]] inline std::optional<int> fieldTypeOf(QStringView type)
+{
+    if (type.size() != 1 || type[0] < u'0' || type[0].unicode() >= u'0' + fieldTypes.size())
+        return std::nullopt;
+    return type[0].unicode() - u'0';
+}

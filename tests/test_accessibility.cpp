@@ -29,7 +29,34 @@ QStringList spokenNames(QObject *object)
     return names;
 }
 
+QAccessibleTableInterface *mapTable(MapGrid &grid)
+{
+    return QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+}
+
+// The cells that say they have the keyboard focus, as "row,column" each.
+QStringList focusedCells(MapGrid &grid)
+{
+    QStringList focused;
+    QAccessibleTableInterface *table = mapTable(grid);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int col = 0; col < table->columnCount(); ++col) {
+            if (table->cellAt(row, col)->state().focused)
+                focused << u"%1,%2"_s.arg(row).arg(col);
+        }
+    }
+    return focused;
+}
+
+enum class Gesture
+{
+    Click,
+    DoubleClick
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Gesture)
 
 class TestAccessibility : public QObject
 {
@@ -45,7 +72,15 @@ private slots:
     void focusedMapCarriesTheName();
     void palettePicturesAreCheckedWhenSelected();
     void cellsTellTheirPlaceAndContent();
-    void paintingACellChangesItsName();
+    void fieldsAreReadAsPainted_data();
+    void fieldsAreReadAsPainted();
+    void textsNoPaintingWritesStillRead_data();
+    void textsNoPaintingWritesStillRead();
+    void hiddenHeadersCountAsTheCellsDo_data();
+    void hiddenHeadersCountAsTheCellsDo();
+    void currentCellIsFocusedOnlyWithTheMap();
+    void paintingACellChangesItsNameAndDescription();
+    void mainWindowIsAWindow();
     void statusLineTellsTheCurrentField();
 };
 
@@ -162,13 +197,136 @@ void TestAccessibility::cellsTellTheirPlaceAndContent()
     QAccessibleTableInterface *table = grid->tableInterface();
     QCOMPARE(table->rowCount(), 10);
     QCOMPARE(table->columnCount(), 10);
-    QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Name), u"řádek 2, sloupec 5: 2;;"_s);
+    QCOMPARE(table->cellAt(2, 5)->text(QAccessible::Name), u"řádek 2, sloupec 5: Skála"_s);
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"řádek 0, sloupec 0: prázdné"_s);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Description), u""_s);
 }
 
-// The map tells a screen reader to reread a cell's name when its model says the name
-// changed, so painting must say so.
-void TestAccessibility::paintingACellChangesItsName()
+void TestAccessibility::fieldsAreReadAsPainted_data()
+{
+    QTest::addColumn<int>("fieldType");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("rock with units")
+        << 2 << u"Beruška"_s << u"3"_s << Gesture::Click
+        << u"řádek 2, sloupec 5: Skála, Beruška 3"_s << u"2;Beruška;3"_s;
+    QTest::newRow("count 0: no units") << 1 << u"Chrobák"_s << u"0"_s << Gesture::Click
+                                       << u"řádek 2, sloupec 5: Bažina"_s << u"1;;"_s;
+    QTest::newRow("impassable: no units") << 3 << u"Šváb"_s << u"4"_s << Gesture::Click
+                                          << u"řádek 2, sloupec 5: Nedobytné"_s << u"3;;"_s;
+    QTest::newRow("units without a name") << 0 << u""_s << u"2"_s << Gesture::Click
+                                          << u"řádek 2, sloupec 5: Normál, 2"_s << u"0;;2"_s;
+    QTest::newRow("typed unit") << 0 << u"Mravenec"_s << u"12"_s << Gesture::Click
+                                << u"řádek 2, sloupec 5: Normál, Mravenec 12"_s
+                                << u"0;Mravenec;12"_s;
+    QTest::newRow("cleared") << 2 << u"Beruška"_s << u"3"_s << Gesture::DoubleClick
+                             << u"řádek 2, sloupec 5: prázdné"_s << u""_s;
+}
+
+// The name says what the field is; the description is what will be saved, exactly as
+// the status line shows it.
+void TestAccessibility::fieldsAreReadAsPainted()
+{
+    QFETCH(int, fieldType);
+    QFETCH(QString, unit);
+    QFETCH(QString, count);
+    QFETCH(Gesture, gesture);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(fieldType);
+    w.typeInto(u"cmbUnits"_s, unit);
+    w.typeInto(u"txtUnitCount"_s, count);
+    if (gesture == Gesture::Click)
+        gui::clickCell(w.plac(), 2, 5);
+    else
+        gui::doubleClickCell(w.plac(), 2, 5);
+    // Away and back, so that the status line shows the field as it ends.
+    gui::pressAndRelease(Qt::Key_Left);
+    gui::pressAndRelease(Qt::Key_Right);
+    QAccessibleInterface *cell = mapTable(w.plac())->cellAt(2, 5);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->text(QAccessible::Description), description);
+    QCOMPARE(w.status(), u"2×5  "_s + description);
+}
+
+void TestAccessibility::textsNoPaintingWritesStillRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("units without a type")
+        << u";Beruška;3"_s << u"řádek 1, sloupec 2: bez typu, Beruška 3"_s;
+    QTest::newRow("no type, no units") << u";;"_s << u"řádek 1, sloupec 2: bez typu"_s;
+    QTest::newRow("unknown type") << u"7;;"_s << u"řádek 1, sloupec 2: typ 7"_s;
+    QTest::newRow("unit without a count")
+        << u"1;Komár;"_s << u"řádek 1, sloupec 2: Bažina, Komár"_s;
+    QTest::newRow("type alone, no separators") << u"0"_s << u"řádek 1, sloupec 2: Normál"_s;
+}
+
+// Whatever a cell holds, its name says so and its description hides nothing.
+void TestAccessibility::textsNoPaintingWritesStillRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    MapGrid grid;
+    grid.setCurrentCell(1, 2);
+    grid.setText(text);
+    QAccessibleInterface *cell = mapTable(grid)->cellAt(1, 2);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->text(QAccessible::Description), text);
+}
+
+void TestAccessibility::hiddenHeadersCountAsTheCellsDo_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<QString>("colHeader");
+
+    QTest::newRow("first field") << 0 << 0 << u"0"_s << u"0"_s;
+    QTest::newRow("row 2, column 5") << 2 << 5 << u"2"_s << u"5"_s;
+    QTest::newRow("last field") << 9 << 9 << u"9"_s << u"9"_s;
+}
+
+void TestAccessibility::hiddenHeadersCountAsTheCellsDo()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, rowHeader);
+    QFETCH(QString, colHeader);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QAccessibleTableInterface *table = mapTable(w.plac());
+    QAccessibleTableCellInterface *cell = table->cellAt(row, col)->tableCellInterface();
+    QCOMPARE(cell->rowIndex(), row);
+    QCOMPARE(cell->columnIndex(), col);
+    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
+    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), colHeader);
+    QCOMPARE(table->rowDescription(row), rowHeader);
+    QCOMPARE(table->columnDescription(col), colHeader);
+}
+
+void TestAccessibility::currentCellIsFocusedOnlyWithTheMap()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 4, 7);
+    QCOMPARE(focusedCells(w.plac()), QStringList{u"4,7"_s});
+    QVERIFY(gui::tabTo(w.box(u"txtName"_s)));
+    QCOMPARE(focusedCells(w.plac()), QStringList());
+    QVERIFY(gui::tabTo(w.plac()));
+    QCOMPARE(focusedCells(w.plac()), QStringList{u"4,7"_s});
+}
+
+// The map tells a screen reader to reread a cell's name and description when its model
+// says they changed, so painting must say so.
+void TestAccessibility::paintingACellChangesItsNameAndDescription()
 {
     FormWindow w;
     QVERIFY(w.exposed());
@@ -179,12 +337,14 @@ void TestAccessibility::paintingACellChangesItsName()
     const QModelIndex cell = model.index(6, 1);
     const bool renamed = std::ranges::any_of(changed, [&](const QList<QVariant> &signal) {
         return signal[0].toModelIndex() == cell && signal[1].toModelIndex() == cell &&
-               signal[2].value<QList<int>>().contains(Qt::AccessibleTextRole);
+               signal[2].value<QList<int>>().contains(Qt::AccessibleTextRole) &&
+               signal[2].value<QList<int>>().contains(Qt::AccessibleDescriptionRole);
     });
     QVERIFY(renamed);
     QAccessibleTableInterface *table =
         QAccessible::queryAccessibleInterface(&w.plac())->tableInterface();
-    QCOMPARE(table->cellAt(6, 1)->text(QAccessible::Name), u"řádek 6, sloupec 1: 3;;"_s);
+    QCOMPARE(table->cellAt(6, 1)->text(QAccessible::Name), u"řádek 6, sloupec 1: Nedobytné"_s);
+    QCOMPARE(table->cellAt(6, 1)->text(QAccessible::Description), u"3;;"_s);
 }
 
 void TestAccessibility::statusLineTellsTheCurrentField()
@@ -193,6 +353,15 @@ void TestAccessibility::statusLineTellsTheCurrentField()
     QVERIFY(w.exposed());
     gui::clickCell(w.plac(), 4, 7);
     QCOMPARE(accessibleName(&w.find<QLabel>(u"lblStatus"_s)), u"4×7  0;;"_s);
+}
+
+void TestAccessibility::mainWindowIsAWindow()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Orvanta"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

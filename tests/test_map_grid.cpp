@@ -368,7 +368,8 @@ void TestMapGrid::changeNamesEveryRoleItChanges_data()
     QTest::addColumn<QList<int>>("roles");
 
     QTest::newRow("text") << CellChange::Text
-                          << QList<int>{Qt::DisplayRole, Qt::AccessibleTextRole};
+                          << QList<int>{Qt::DisplayRole, Qt::AccessibleTextRole,
+                                        Qt::AccessibleDescriptionRole};
     QTest::newRow("colour") << CellChange::Colour
                             << QList<int>{Qt::BackgroundRole, Qt::ForegroundRole};
 }

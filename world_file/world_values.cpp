@@ -38,14 +38,6 @@ bool isUnitName(QStringView unit)
     return std::find(unitCatalogue.begin(), unitCatalogue.end(), unit) != unitCatalogue.end();
 }
 
-// The type digit, where the text is one.
-std::optional<int> fieldTypeOf(QStringView type)
-{
-    if (type.size() != 1 || type[0] < u'0' || type[0].unicode() >= u'0' + fieldTypes.size())
-        return std::nullopt;
-    return type[0].unicode() - u'0';
-}
-
 // The texts of a type alone, shared by every field that has one.
 const std::array<QString, fieldTypes.size()> typeOnlyTexts{u"0;;"_s, u"1;;"_s, u"2;;"_s, u"3;;"_s};
 

@@ -5,9 +5,14 @@ usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh star
   objects                  role, name and text of every object, tab-separated, a line each
   find ROLE NAME           x y width height of the first object with that role and name
   cell ROW COL             the map cell's name, then its centre: NAME|x y
+  reading ROW COL          what the map cell is read as: NAME|DESCRIPTION|ROW HEADER|COLUMN
+                           HEADER (the names of its hidden row's and column's headers)
+  cell-states ROW COL      the map cell's states, one per line
+  window                   role|name of the editor's window
   focused                  role|name of each object that says it has the keyboard focus
   states ROLE NAME         the object's states, one per line
-  watch                    prints each name change as role|name and each state change as
+  watch                    prints each name change as role|name, each description change as
+                           role|name|description|DESCRIPTION and each state change as
                            role|name|state|0-or-1, from "ready" on, until killed
 """
 
@@ -65,6 +70,18 @@ def cell(row, col):
     return f"{found.name}|{x + width // 2} {y + height // 2}"
 
 
+def reading(row, col):
+    table = map_table()
+    found = table.getAccessibleAt(row, col)
+    headers = table.getRowHeader(row).name, table.getColumnHeader(col).name
+    return "|".join((found.name, found.description, *headers))
+
+
+def states(node):
+    for state in node.getState().getStates():
+        yield pyatspi.stateToString(state)
+
+
 def focused():
     for node in walk(app()):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
@@ -76,12 +93,19 @@ def watch():
         # The bridge sends no value with the change: the name is read back at once.
         print(f"{event.source.getRoleName()}|{event.source.name}", flush=True)
 
+    def description_changed(event):
+        source = event.source
+        print(f"{source.getRoleName()}|{source.name}|description|{source.description}",
+              flush=True)
+
     def state_changed(event):
         state = event.type.split(":")[-1]
         print(f"{event.source.getRoleName()}|{event.source.name}|{state}|{event.detail1}",
               flush=True)
 
     pyatspi.Registry.registerEventListener(name_changed, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(description_changed,
+                                           "object:property-change:accessible-description")
     pyatspi.Registry.registerEventListener(state_changed, "object:state-changed")
     print("ready", flush=True)
     pyatspi.Registry.start()
@@ -95,11 +119,17 @@ def main(command, *args):
         print(*extents(find(*args)))
     elif command == "cell":
         print(cell(int(args[0]), int(args[1])))
+    elif command == "reading":
+        print(reading(int(args[0]), int(args[1])))
+    elif command == "cell-states":
+        print(*states(map_table().getAccessibleAt(int(args[0]), int(args[1]))), sep="\n")
+    elif command == "window":
+        window = app()[0]
+        print(f"{window.getRoleName()}|{window.name}")
     elif command == "focused":
         print(*focused(), sep="\n")
     elif command == "states":
-        for state in find(*args).getState().getStates():
-            print(pyatspi.stateToString(state))
+        print(*states(find(*args)), sep="\n")
     elif command == "watch":
         watch()
     else:

@@ -23,7 +23,7 @@ for key in space Return; do
         exit 1
     fi
     xdotool keyup "$key"
-    painted="table cell|řádek $row, sloupec $col: 0;;"
+    painted="table cell|řádek $row, sloupec $col: Normál"
     e2e_wait_for "the paint on releasing $key" announced "$painted"
     # Moving on is announced after everything the release caused.
     col=$((col + 1))

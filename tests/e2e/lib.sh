@@ -128,7 +128,7 @@ e2e_start() {
     e2e_pids=("$E2E_PID" "${e2e_pids[@]}")
     e2e_wait_for "the window" e2e_find_window
     e2e_wait_for "the window on the accessibility bus" \
-        e2e_has_accessible "filler" "Orvanta"
+        e2e_has_accessible "frame" "Orvanta"
     e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')
 }
 

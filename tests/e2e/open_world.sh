@@ -17,9 +17,9 @@ dialog_focus() { [ "$(atspi focused)" = "text|Název souboru:" ]; }
 # What a person sees of tests/data/world_3x3.xml, opened as $1 says.
 world_shown() {
     e2e_wait_for "the world opened $1" \
-        cell_shows 0 0 "řádek 0, sloupec 0: 0;Beruška;5"
-    cell_shows 1 1 "řádek 1, sloupec 1: 0;Komár;12" || fail "row 1, column 1: $(cell_name 1 1)"
-    cell_shows 2 2 "řádek 2, sloupec 2: 1;Šváb;2" || fail "row 2, column 2: $(cell_name 2 2)"
+        cell_shows 0 0 "řádek 0, sloupec 0: Normál, Beruška 5"
+    cell_shows 1 1 "řádek 1, sloupec 1: Normál, Komár 12" || fail "row 1, column 1: $(cell_name 1 1)"
+    cell_shows 2 2 "řádek 2, sloupec 2: Bažina, Šváb 2" || fail "row 2, column 2: $(cell_name 2 2)"
     e2e_wait_for_accessible label "0×0  0;Beruška;5"
     e2e_wait_for_accessible text "" "3" # the size lists' text fields
 }

@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
 
-painted="řádek 1, sloupec 9: 0;;"
+painted="řádek 1, sloupec 9: Normál"
 cell_shows() { [ "$(cell_name 1 9)" = "$painted" ]; }
 
 atspi_start "$1"

@@ -3,6 +3,7 @@
 #include "cells_on_line.h"
 #include "grid_lines.h"
 #include "layout/twips.h"
+#include "map_grid_accessible.h"
 #include "map_grid_model.h"
 
 #include <QAccessible>
@@ -11,6 +12,9 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,12 @@ QList<int> sectionEdges(const QHeaderView &header)
     return edges;
 }
 
+// The roles whose change a screen reader hears, each with its event.
+constexpr std::array<std::pair<int, QAccessible::Event>, 2> announcedRoles{{
+    {Qt::AccessibleTextRole, QAccessible::NameChanged},
+    {Qt::AccessibleDescriptionRole, QAccessible::DescriptionChanged},
+}};
+
 // The current cell gets a frame of its own, so the style's focus mark is left out.
 class CellDelegate : public QStyledItemDelegate
 {
@@ -52,6 +62,7 @@ protected:
 
 MapGrid::MapGrid(QWidget *parent) : QTableView(parent), m_model(new MapGridModel(this))
 {
+    installMapGridAccessible();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -189,24 +200,25 @@ void MapGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomR
                           const QList<int> &roles)
 {
     QTableView::dataChanged(topLeft, bottomRight, roles);
-    if (!roles.contains(Qt::AccessibleTextRole))
-        return;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        for (int col = topLeft.column(); col <= bottomRight.column(); ++col)
-            announceCellName(m_model->index(row, col));
+    for (const auto &[role, event] : announcedRoles) {
+        if (!roles.contains(role))
+            continue;
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            for (int col = topLeft.column(); col <= bottomRight.column(); ++col)
+                announceCellChange(m_model->index(row, col), event);
+        }
     }
 }
 
-// A cell's name tells its content, so a painted cell tells a screen reader what it now
-// holds; the view itself announces only which cell is current.
-void MapGrid::announceCellName(const QModelIndex &cell)
+// A cell's name and description tell its content, so a painted cell tells a screen
+// reader what it now holds; the view itself announces only which cell is current.
+void MapGrid::announceCellChange(const QModelIndex &cell, QAccessible::Event change)
 {
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
     if (!table || !table->tableInterface())
         return;
-    QAccessibleEvent changed(table->tableInterface()->cellAt(cell.row(), cell.column()),
-                             QAccessible::NameChanged);
+    QAccessibleEvent changed(table->tableInterface()->cellAt(cell.row(), cell.column()), change);
     QAccessible::updateAccessibility(&changed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPointF>
 #include <QSet>
 #include <QTableView>
@@ -30,7 +31,8 @@ class MapGridModel;
 //   focus back with its window, a key pressed before, in another window, raises none.
 // - SelChange: whenever the current cell changes, by mouse, arrow keys or a resize;
 //   never for the cell that is current at start, row 0, column 0.
-// A screen reader hears a cell's new name whenever the model says the name changed.
+// A screen reader hears a cell's new name and description whenever the model says they
+// changed.
 class MapGrid : public QTableView
 {
     Q_OBJECT
@@ -96,7 +98,7 @@ private:
     void startStroke();
     void paintInStroke(QPoint cell);
     void finishStroke();
-    void announceCellName(const QModelIndex &cell);
+    void announceCellChange(const QModelIndex &cell, QAccessible::Event change);
 
     MapGridModel *m_model;
     bool m_clickPending = false;

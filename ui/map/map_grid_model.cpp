@@ -1,6 +1,7 @@
 #include "map_grid_model.h"
 
 #include "drawing/readable_text.h"
+#include "spoken_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,12 +28,21 @@ QVariant MapGridModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return c.background ? QVariant(readableTextColour(*c.background)) : QVariant();
     case Qt::AccessibleTextRole:
-        return u"řádek %1, sloupec %2: %3"_s.arg(QString::number(index.row()),
-                                                 QString::number(index.column()),
-                                                 c.text.isEmpty() ? u"prázdné"_s : c.text);
+        return u"řádek %1, sloupec %2: %3"_s.arg(
+            QString::number(index.row()), QString::number(index.column()), spokenField(c.text));
+    case Qt::AccessibleDescriptionRole:
+        return c.text; // what will be saved, nothing of it left out
     default:
         return {};
     }
+}
+
+// The headers are hidden, yet a screen reader reads them: they count as the cells do.
+QVariant MapGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole)
+        return QString::number(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 void MapGridModel::setRowCountKeepingCells(int rows)
@@ -75,8 +85,9 @@ QString MapGridModel::text(int row, int column) const
 void MapGridModel::setText(int row, int column, const QString &text)
 {
     cell(row, column).text = text;
-    // The cell's name tells its text.
-    cellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
+    // The cell's name and description tell its text.
+    cellChanged(row, column,
+                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
 }
 
 std::optional<QColor> MapGridModel::background(int row, int column) const
@@ -96,7 +107,8 @@ void MapGridModel::setCell(int row, int column, const QString &text,
 {
     cell(row, column) = {.text = text, .background = colour};
     cellChanged(row, column,
-                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::BackgroundRole, Qt::ForegroundRole});
+                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
+                 Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 void MapGridModel::cellChanged(int row, int column, const QList<int> &roles)

@@ -17,6 +17,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // Counted from 0, as the cells are.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Growing adds empty cells with the default background; shrinking drops the cells
     // past the new edge. The remaining cells keep text and colour.

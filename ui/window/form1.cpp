@@ -11,6 +11,7 @@
 #include "palette/palette_picture.h"
 #include "pictures.h"
 #include "unit_catalogue.h"
+#include "window_accessible.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -73,6 +74,7 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_saveFolder(saveFolder)
 {
+    installWindowAccessible();
     setWindowTitle(u"Orvanta"_s);
     setWindowIcon(insectIcon());
     QFont small = font();
