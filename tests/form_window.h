@@ -1,8 +1,8 @@
 #pragma once
 
 // The editor's window on screen, with its controls found by name as a person finds
-// them by their place. It saves into the folder "program" inside a temporary sandbox,
-// so that a file written anywhere else in the sandbox shows.
+// them by their place. It saves into the folder "program" (or a folder below it) inside
+// a temporary sandbox, so that a file written anywhere else in the sandbox shows.
 
 #include "drawing/frame_style.h"
 #include "gui_driver.h"
@@ -19,7 +19,12 @@
 
 struct FormWindow
 {
-    FormWindow() : folder(programFolder(sandbox)), form(folder.path()) { form.show(); }
+    // below: the program's folder below "program", as "/a/b", made with its parents.
+    explicit FormWindow(const QString &below = {})
+        : folder(programFolder(sandbox, below)), form(folder.path())
+    {
+        form.show();
+    }
 
     [[nodiscard]] bool exposed() { return QTest::qWaitForWindowExposed(&form); }
 
@@ -100,10 +105,11 @@ struct FormWindow
         QCOMPARE(box.currentText(), item);
     }
 
-    static QDir programFolder(const QTemporaryDir &sandbox)
+    static QDir programFolder(const QTemporaryDir &sandbox, const QString &below = {})
     {
-        QDir(sandbox.path()).mkdir(QStringLiteral("program"));
-        return QDir(sandbox.filePath(QStringLiteral("program")));
+        const QString path = sandbox.filePath(QStringLiteral("program")) + below;
+        QDir().mkpath(path);
+        return QDir(path);
     }
 
     // The application's style, set as main() sets it before the window is built.

@@ -30,51 +30,51 @@ void TestReadFailureText::sentences_data()
     for (const auto &[entry, what] : entries) {
         QTest::addRow("not a regular file: %s", qPrintable(what))
             << ReadFailure{.kind = NotARegularFile, .path = file, .entry = entry}
-            << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“: je to %1, ne obyčejný "
+            << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nje to %1, ne obyčejný "
                u"soubor."_s.arg(what);
     }
     QTest::newRow("unreadable")
         << ReadFailure{.kind = Unreadable, .path = file, .detail = u"Permission denied"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“: soubor nelze přečíst: "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nsoubor nelze přečíst: "
            u"Permission denied"_s;
     QTest::newRow("unreadable, a percent sign in the path and the reason")
         << ReadFailure{.kind = Unreadable, .path = u"/tmp/%1 %2.xml"_s, .detail = u"%1 %2"_s}
-        << u"Svět nebyl otevřen ze souboru „/tmp/%1 %2.xml“: soubor nelze přečíst: %1 %2"_s;
+        << u"Svět nebyl otevřen ze souboru\n„/tmp/%1 %2.xml“:\nsoubor nelze přečíst: %1 %2"_s;
     QTest::newRow("too large") << ReadFailure{.kind = TooLarge, .path = file}
-                               << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“: "
+                               << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\n"
                                   u"soubor je větší než 1 MiB; tak velký svět být nemůže."_s;
     QTest::newRow("unsupported encoding")
         << ReadFailure{.kind = UnsupportedEncoding,
                        .path = file,
                        .line = 1,
                        .detail = u"ISO-8859-2"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 1: soubor je v "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1: soubor je v "
            u"kódování „ISO-8859-2“; program čte jen Windows-1250 a UTF-8."_s;
     QTest::newRow("encoding mismatch")
         << ReadFailure{.kind = EncodingMismatch,
                        .path = file,
                        .line = 1,
                        .detail = u"Windows-1250"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 1: soubor začíná "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1: soubor začíná "
            u"značkou pořadí bajtů UTF-8, ale udává kódování „Windows-1250“."_s;
     QTest::newRow("invalid bytes")
         << ReadFailure{.kind = InvalidBytes, .path = file, .line = 7, .detail = u"UTF-8"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 7: soubor obsahuje "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 7: soubor obsahuje "
            u"bajty, které v kódování UTF-8 nejsou žádným znakem."_s;
     QTest::newRow("not well-formed")
         << ReadFailure{.kind = NotWellFormed,
                        .path = file,
                        .line = 12,
                        .detail = u"Opening and ending tag mismatch."_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 12: soubor není "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: soubor není "
            u"platné XML: Opening and ending tag mismatch."_s;
     QTest::newRow("document type")
         << ReadFailure{.kind = DocumentType, .path = file, .line = 2}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 2: soubor obsahuje "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: soubor obsahuje "
            u"deklaraci typu dokumentu (<!DOCTYPE …>), kterou program nepřijímá."_s;
     QTest::newRow("wrong root")
         << ReadFailure{.kind = WrongRoot, .path = file, .line = 2, .element = u"html"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 2: soubor není svět: "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: soubor není svět: "
            u"jeho kořenový prvek je <html>, ne <world>."_s;
     QTest::newRow("attribute")
         << ReadFailure{.kind = Attribute,
@@ -82,7 +82,7 @@ void TestReadFailureText::sentences_data()
                        .line = 3,
                        .element = u"name"_s,
                        .detail = u"lang"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 3: prvek <name> má "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3: prvek <name> má "
            u"atribut „lang“, ale prvky světa žádné atributy nemají."_s;
     QTest::newRow("stray text")
         << ReadFailure{.kind = StrayText,
@@ -90,7 +90,7 @@ void TestReadFailureText::sentences_data()
                        .line = 13,
                        .element = u"fld"_s,
                        .detail = u"navíc"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: text „navíc“ v "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: text „navíc“ v "
            u"prvku <fld> sem nepatří."_s;
     QTest::newRow("element in text")
         << ReadFailure{.kind = ElementInText,
@@ -98,7 +98,7 @@ void TestReadFailureText::sentences_data()
                        .line = 3,
                        .element = u"name"_s,
                        .detail = u"b"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 3: prvek <name> smí "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3: prvek <name> smí "
            u"obsahovat jen text, ale obsahuje prvek <b>."_s;
     QTest::newRow("unknown element")
         << ReadFailure{.kind = UnknownElement,
@@ -106,11 +106,11 @@ void TestReadFailureText::sentences_data()
                        .line = 6,
                        .element = u"rychlost"_s,
                        .expected = u"speed"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 6: prvek <rychlost> "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 6: prvek <rychlost> "
            u"program nezná; na jeho místě má být <speed>."_s;
     QTest::newRow("unknown element where the enclosing one ends")
         << ReadFailure{.kind = UnknownElement, .path = file, .line = 22, .element = u"note"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 22: prvek <note> "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 22: prvek <note> "
            u"program nezná; na jeho místě má skončit prvek, ve kterém stojí."_s;
     QTest::newRow("repeated element")
         << ReadFailure{.kind = RepeatedElement,
@@ -118,7 +118,7 @@ void TestReadFailureText::sentences_data()
                        .line = 4,
                        .element = u"name"_s,
                        .expected = u"width"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 4: prvek <name> je "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 4: prvek <name> je "
            u"tu podruhé; na jeho místě má být <width>."_s;
     QTest::newRow("misplaced element")
         << ReadFailure{.kind = MisplacedElement,
@@ -126,19 +126,19 @@ void TestReadFailureText::sentences_data()
                        .line = 4,
                        .element = u"height"_s,
                        .expected = u"width"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 4: prvek <height> "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 4: prvek <height> "
            u"stojí mimo pořadí; na jeho místě má být <width>."_s;
     QTest::newRow("missing element")
         << ReadFailure{.kind = MissingElement, .path = file, .line = 12, .element = u"class"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 12: chybí prvek "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: chybí prvek "
            u"<class>."_s;
     QTest::newRow("bad width")
         << ReadFailure{.kind = BadWidth, .path = file, .line = 4, .detail = u"16"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 4: šířka „16“ není "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 4: šířka „16“ není "
            u"žádné z čísel 3 až 15."_s;
     QTest::newRow("bad height")
         << ReadFailure{.kind = BadHeight, .path = file, .line = 5, .detail = u""_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 5: výška „“ není "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 5: výška „“ není "
            u"žádné z čísel 3 až 15."_s;
     QTest::newRow("line break")
         << ReadFailure{.kind = LineBreak,
@@ -146,7 +146,7 @@ void TestReadFailureText::sentences_data()
                        .line = 9,
                        .element = u"author"_s,
                        .detail = u"Eva\nPetr"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 9: text prvku "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 9: text prvku "
            u"<author> je na více řádcích, ale jeho pole v okně má jen jeden."_s;
     QTest::newRow("setting too long, one character")
         << ReadFailure{.kind = SettingTooLong,
@@ -155,7 +155,7 @@ void TestReadFailureText::sentences_data()
                        .element = u"speed"_s,
                        .detail = u"12"_s,
                        .limit = 1}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 6: text „12“ prvku "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 6: text „12“ prvku "
            u"<speed> je delší, než jeho pole v okně pojme (nejvýš 1 znak)."_s;
     QTest::newRow("setting too long, two characters")
         << ReadFailure{.kind = SettingTooLong,
@@ -164,7 +164,7 @@ void TestReadFailureText::sentences_data()
                        .element = u"limit"_s,
                        .detail = u"100"_s,
                        .limit = 2}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 7: text „100“ prvku "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 7: text „100“ prvku "
            u"<limit> je delší, než jeho pole v okně pojme (nejvýš 2 znaky)."_s;
     QTest::newRow("setting too long, twenty characters")
         << ReadFailure{.kind = SettingTooLong,
@@ -173,7 +173,7 @@ void TestReadFailureText::sentences_data()
                        .element = u"name"_s,
                        .detail = u"Žluťoučký kůň úpěl ďábelské"_s,
                        .limit = 20}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 3: text „Žluťoučký "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3: text „Žluťoučký "
            u"kůň úpěl ďábelské“ prvku <name> je delší, než jeho pole v okně pojme (nejvýš 20 "
            u"znaků)."_s;
     QTest::newRow("a long text is cut after sixty characters")
@@ -182,7 +182,7 @@ void TestReadFailureText::sentences_data()
                        .line = 2,
                        .element = u"world"_s,
                        .detail = u"0123456789"_s.repeated(6) + u"e\u0301 a dál"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 2: text "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: text "
            u"„012345678901234567890123456789012345678901234567890123456789…“ v prvku <world> sem "
            u"nepatří."_s;
     QTest::newRow("sixty characters are not cut, an accented letter being one")
@@ -190,12 +190,12 @@ void TestReadFailureText::sentences_data()
                        .path = file,
                        .line = 13,
                        .detail = u"0123456789"_s.repeated(5) + u"012345678e\u0301"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: jednotka "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka "
            u"„01234567890123456789012345678901234567890123456789012345678e\u0301“ není žádná z "
            u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
     QTest::newRow("bad class")
         << ReadFailure{.kind = BadClass, .path = file, .line = 12, .detail = u"1"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 12: prvek <class> má "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: prvek <class> má "
            u"obsahovat 0, ne „1“."_s;
     QTest::newRow("record count")
         << ReadFailure{.kind = RecordCount,
@@ -203,7 +203,7 @@ void TestReadFailureText::sentences_data()
                        .line = 24,
                        .detail = u"8"_s,
                        .expected = u"9"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 24: počet políček je "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 24: počet políček je "
            u"8, ale mapa podle své šířky a výšky jich má 9."_s;
     QTest::newRow("bad id")
         << ReadFailure{.kind = BadId,
@@ -211,31 +211,31 @@ void TestReadFailureText::sentences_data()
                        .line = 14,
                        .detail = u"2"_s,
                        .expected = u"1"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 14: políčko má číslo "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 14: políčko má číslo "
            u"„2“, ale na tomto místě má mít číslo 1."_s;
     QTest::newRow("bad type")
         << ReadFailure{.kind = BadType, .path = file, .line = 13, .detail = u"4"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: typ políčka „4“ "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: typ políčka „4“ "
            u"není prázdný ani žádné z čísel 0 až 3."_s;
     QTest::newRow("bad unit")
         << ReadFailure{.kind = BadUnit, .path = file, .line = 13, .detail = u"Mravenec"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: jednotka "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka "
            u"„Mravenec“ není žádná z jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
     QTest::newRow("parts without type")
         << ReadFailure{.kind = PartsWithoutType, .path = file, .line = 15}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 15: políčko bez typu "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 15: políčko bez typu "
            u"má jednotku nebo počet; prázdné políčko nemá nic."_s;
     QTest::newRow("units on impassable")
         << ReadFailure{.kind = UnitsOnImpassable, .path = file, .line = 18}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 18: nedobytné "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 18: nedobytné "
            u"políčko (typ 3) má jednotku nebo počet, ale jednotky na něm být nemohou."_s;
     QTest::newRow("unit without count")
         << ReadFailure{.kind = UnitWithoutCount, .path = file, .line = 13, .detail = u"Komár"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: jednotka „Komár“ "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka „Komár“ "
            u"je bez počtu."_s;
     QTest::newRow("count not positive")
         << ReadFailure{.kind = CountNotPositive, .path = file, .line = 13, .detail = u"-4"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: počet jednotek "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: počet jednotek "
            u"„-4“ není větší než 0."_s;
     QTest::newRow("count too long")
         << ReadFailure{.kind = CountTooLong,
@@ -243,11 +243,11 @@ void TestReadFailureText::sentences_data()
                        .line = 13,
                        .detail = u"123456"_s,
                        .limit = 5}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: počet jednotek "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: počet jednotek "
            u"„123456“ je delší, než pole „Počet:“ pojme (nejvýš 5 znaků)."_s;
     QTest::newRow("count with separator")
         << ReadFailure{.kind = CountWithSeparator, .path = file, .line = 13, .detail = u"1;2"_s}
-        << u"Svět nebyl otevřen ze souboru „/home/eva/hry/louka.xml“, řádek 13: počet jednotek "
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: počet jednotek "
            u"„1;2“ obsahuje středník, který text políčka rozděluje."_s;
 }
 

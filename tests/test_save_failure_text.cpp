@@ -26,23 +26,23 @@ void TestSaveFailureText::sentences_data()
     const QString entry = u"/home/eva/hry/svet.xml"_s;
     QTest::newRow("width not of the map")
         << SaveFailure{.kind = WidthNotOfTheMap, .file = file, .text = u"12"_s, .mapSize = 10}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: šířka „12“ neodpovídá "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nšířka „12“ neodpovídá "
            u"mapě, která je široká 10. Vyberte šířku ze seznamu."_s;
     QTest::newRow("height not of the map")
         << SaveFailure{.kind = HeightNotOfTheMap, .file = file, .text = u""_s, .mapSize = 15}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: výška „“ neodpovídá "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nvýška „“ neodpovídá "
            u"mapě, která je vysoká 15. Vyberte výšku ze seznamu."_s;
     QTest::newRow("name not a file name")
         << SaveFailure{.kind = NameNotAFileName,
                        .file = u"/home/eva/orvanta/a:b %1.xml"_s,
                        .text = u"a:b %1"_s}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/a:b %1.xml“: jméno „a:b %1“ "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/a:b %1.xml“:\njméno „a:b %1“ "
            u"nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * ? \" < > | ani "
            u"řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, NUL, COM1 až "
            u"COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
     QTest::newRow("width not numbering")
         << SaveFailure{.kind = WidthNotNumbering, .file = file, .text = u"300"_s}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: ze šířky „300“ nelze "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nze šířky „300“ nelze "
            u"očíslovat políčka."_s;
     const std::pair<Entry, QString> entries[] = {{Entry::Folder, u"složka"_s},
                                                  {Entry::Device, u"zařízení"_s},
@@ -52,49 +52,49 @@ void TestSaveFailureText::sentences_data()
     for (const auto &[kind, what] : entries) {
         QTest::addRow("not a regular file: %s", qPrintable(what))
             << SaveFailure{.kind = NotARegularFile, .file = file, .path = entry, .entry = kind}
-            << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: "
+            << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\n"
                u"„/home/eva/hry/svet.xml“ je %1, ne obyčejný soubor."_s.arg(what);
     }
     QTest::newRow("dangling link")
         << SaveFailure{.kind = DanglingLink, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: odkaz vede na "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nodkaz vede na "
            u"„/home/eva/hry/svet.xml“, který neexistuje."_s;
     QTest::newRow("too many links")
         << SaveFailure{.kind = TooManyLinks, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: odkazy na soubor vedou v "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nodkazy na soubor vedou v "
            u"kruhu nebo je jich příliš mnoho."_s;
     QTest::newRow("another user's link in a shared folder")
         << SaveFailure{.kind = SharedFolderLink,
                        .file = u"/tmp/svet.xml"_s,
                        .path = u"/tmp/svet.xml"_s}
-        << u"Svět nebyl uložen do souboru „/tmp/svet.xml“: odkaz „/tmp/svet.xml“ patří jinému "
+        << u"Svět nebyl uložen do souboru\n„/tmp/svet.xml“:\nodkaz „/tmp/svet.xml“ patří jinému "
            u"uživateli a leží ve složce, do které smí zapisovat každý; takovému odkazu program "
            u"nenásleduje."_s;
     QTest::newRow("unreadable link")
         << SaveFailure{.kind = UnreadableLink, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: odkaz "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nodkaz "
            u"„/home/eva/hry/svet.xml“ nelze přečíst."_s;
     QTest::newRow("read-only")
         << SaveFailure{.kind = ReadOnly, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: soubor je jen pro "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor je jen pro "
            u"čtení."_s;
     QTest::newRow("cannot create")
         << SaveFailure{.kind = CannotCreate,
                        .file = file,
                        .path = entry,
                        .reason = u"Permission denied"_s}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: soubor nelze vytvořit: "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor nelze vytvořit: "
            u"Permission denied"_s;
     QTest::newRow("cannot write")
         << SaveFailure{.kind = CannotWrite,
                        .file = file,
                        .path = entry,
                        .reason = u"File too large"_s}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: soubor nelze zapsat: "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor nelze zapsat: "
            u"File too large"_s;
     QTest::newRow("changed during the save")
         << SaveFailure{.kind = ChangedDuringSave, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru „/home/eva/orvanta/svet.xml“: soubor se během ukládání "
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor se během ukládání "
            u"změnil."_s;
 }
 

@@ -11,9 +11,9 @@ printf 'an older world\r\n' >"$E2E_DIR/svet.xml"
 prlimit --pid "$E2E_PID" --fsize=1000
 e2e_click_twips 2887 382 # "Uložit"
 
-message="Svět nebyl uložen do souboru „$E2E_DIR/svet.xml“: soubor nelze zapsat: "
+message=$'Svět nebyl uložen do souboru\n„'"$E2E_DIR/svet.xml"$'“:\nsoubor nelze zapsat: '
 shows_message() {
-    e2e_atspi objects 2>/dev/null | grep -F "$(printf 'label\t%s' "$message")" >/dev/null
+    [[ "$(e2e_atspi objects 2>/dev/null)" == *"$(printf 'label\t%s' "$message")"* ]]
 }
 e2e_wait_for "the message that the world was not saved" shows_message
 

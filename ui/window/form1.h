@@ -45,8 +45,9 @@ public:
     // Shows the world of the file at path in place of the one on show, once that may be
     // left. A file that cannot be read leaves the window as it was and tells why.
     void openWorld(const QString &path);
-    // Tells the user what failed, in a window-modal message that is not waited for.
-    void reportFailure(const QString &message);
+    // Tells the user what failed, in a window-modal message that is not waited for; the
+    // message's line that quotes the file, if it has one, is kept from wrapping.
+    void reportFailure(const QString &message, const QString &file = {});
 
 protected:
     // Every way of closing the window comes here: with changes, it asks first.
@@ -104,7 +105,7 @@ private:
     void showWorld(const WorldSnapshot &world);
 
     // A failure's message, not yet shown; it deletes itself when closed (failure.cpp).
-    [[nodiscard]] QMessageBox *failureMessage(const QString &message);
+    [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
     // Whether the world was changed since it was opened or saved (changes.cpp).
     void markChanged();

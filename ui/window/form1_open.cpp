@@ -43,7 +43,7 @@ void Form1::openWorld(const QString &path)
         return;
     const std::variant<WorldSnapshot, ReadFailure> read = readWorldFile(path);
     if (const auto *failure = std::get_if<ReadFailure>(&read)) {
-        reportFailure(readFailureText(*failure));
+        reportFailure(readFailureText(*failure), failure->path);
         return;
     }
     showWorld(std::get<WorldSnapshot>(read));

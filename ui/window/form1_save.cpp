@@ -26,7 +26,7 @@ QMessageBox *Form1::saveShownWorld()
             world.cells << plac->TextMatrix(row, col);
     }
     if (const std::optional<SaveFailure> failure = saveWorld(world, m_saveFolder))
-        return failureMessage(saveFailureText(*failure));
+        return failureMessage(saveFailureText(*failure), failure->file);
     markUnchanged();
     return nullptr;
 }

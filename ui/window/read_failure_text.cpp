@@ -55,7 +55,8 @@ QString expectedHere(const ReadFailure &failure)
     return u"na jeho místě má být %1."_s.arg(element(failure.expected));
 }
 
-// Why, to follow "the world was not opened from the file ...:".
+// Why, below "the world was not opened from the file" and the file, after "řádek N: "
+// where the fault has a line.
 QString reasonText(const ReadFailure &failure)
 {
     const QString name = element(failure.element);
@@ -141,9 +142,9 @@ QString reasonText(const ReadFailure &failure)
 
 QString readFailureText(const ReadFailure &failure)
 {
-    const QString file = QDir::toNativeSeparators(failure.path);
-    const QString where = failure.line > 0
-                              ? u"„%1“, řádek %2"_s.arg(file, QString::number(failure.line))
-                              : u"„%1“"_s.arg(file);
-    return u"Svět nebyl otevřen ze souboru "_s + where + u": "_s + reasonText(failure);
+    // The file stands on a line of its own, which the message box keeps from wrapping.
+    const QString file = u"„%1“"_s.arg(QDir::toNativeSeparators(failure.path));
+    const QString where =
+        failure.line > 0 ? u",\nřádek %1: "_s.arg(QString::number(failure.line)) : u":\n"_s;
+    return u"Svět nebyl otevřen ze souboru\n"_s + file + where + reasonText(failure);
 }

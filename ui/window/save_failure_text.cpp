@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Why, to follow "the world was not saved to the file ...:".
+// Why, on the line below "the world was not saved to the file" and the file.
 QString reasonText(const SaveFailure &failure)
 {
     const QString shownPath = QDir::toNativeSeparators(failure.path);
@@ -53,6 +53,7 @@ QString reasonText(const SaveFailure &failure)
 
 QString saveFailureText(const SaveFailure &failure)
 {
-    return u"Svět nebyl uložen do souboru „%1“: %2"_s.arg(QDir::toNativeSeparators(failure.file),
-                                                          reasonText(failure));
+    // The file stands on a line of its own, which the message box keeps from wrapping.
+    return u"Svět nebyl uložen do souboru\n„%1“:\n%2"_s.arg(QDir::toNativeSeparators(failure.file),
+                                                            reasonText(failure));
 }
