@@ -109,6 +109,47 @@ void BM_Open_Ours(benchmark::State &state)
 }
 BENCHMARK(BM_Open_Ours);
 
+// One more field of a stroke across the largest map, and its repaint. With the button
+// held, the pointer moves on field by field along a path that winds row by row over
+// the map; each stroke goes back the way the one before came, so that no press lands
+// where the last one did, which would make a double-click.
+void BM_Stroke(benchmark::State &state)
+{
+    constexpr int fields = 15 * 15;
+    const QTemporaryDir folder;
+    Form1 form(folder.path());
+    showUntilExposed(form);
+    if (!openFullWorld(form, writeFullWorld(folder)))
+        state.SkipWithError("the world was not shown");
+    const MapGrid *grid = form.findChild<MapGrid *>();
+    QWindow *window = form.windowHandle();
+    int stroke = 0;
+    const auto pointOnPath = [&](int step) {
+        const int i = stroke % 2 ? fields - 1 - step : step;
+        const int row = i / 15;
+        const int col = row % 2 ? 14 - i % 15 : i % 15;
+        return grid->viewport()->mapTo(&form, grid->cellRect(row, col).center());
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, pointOnPath(0));
+    int step = 1;
+    for (auto _ : state) {
+        if (step == fields) {
+            state.PauseTiming();
+            QTest::mouseRelease(window, Qt::LeftButton, {}, pointOnPath(fields - 1));
+            ++stroke;
+            QTest::mousePress(window, Qt::LeftButton, {}, pointOnPath(0));
+            step = 1;
+            state.ResumeTiming();
+        }
+        QTest::mouseMove(window, pointOnPath(step++));
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pointOnPath(step - 1));
+    if (grid->TextMatrix(0, 1) != QStringLiteral("0;;"))
+        state.SkipWithError("the stroke painted nothing");
+}
+BENCHMARK(BM_Stroke);
+
 // Only the grid's part of an open: the cells' texts and colours as the open left them,
 // taken beforehand and set again, and the repaint.
 void BM_Open_Floor(benchmark::State &state)
