@@ -20,6 +20,10 @@
 #                             comes from the window's own width, so any DPI scaling works
 #   e2e_point_twips X Y       move the pointer there, without a click
 #   e2e_key KEY...            press and release keys (xdotool's key names)
+#   e2e_world_bytes FIELDS    the bytes that "Uložit" writes for the world of the
+#                             start-up settings and its 10 × 10 map, every field empty
+#                             but those in the associative array named FIELDS: id to
+#                             "<t>…</t><u>…</u><c>…</c>", in printf's escapes (\x9a: š)
 #   e2e_wait_for WHAT CMD...  wait until CMD succeeds; fail naming WHAT after
 #                             E2E_TIMEOUT seconds (default 60) or when the program ends
 #   e2e_wait_for_file PATH    wait until the file PATH exists
@@ -162,4 +166,18 @@ e2e_click_twips() {
 
 e2e_key() {
     xdotool key --delay 50 "$@"
+}
+
+e2e_world_bytes() {
+    local -n e2e_fields=$1
+    local id
+    printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
+    printf '<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n'
+    printf '<speed>3</speed>\r\n<limit>4</limit>\r\n<description></description>\r\n'
+    printf '<author></author>\r\n<min>0</min>\r\n<max>100</max>\r\n<class>0</class>\r\n'
+    for id in $(seq 0 99); do
+        printf "<fld><id>%d</id>${e2e_fields[$id]:-<t></t><u></u><c></c>}</fld>\r\n" "$id"
+        if [ $((id % 10)) -eq 9 ]; then printf '\r\n'; fi
+    done
+    printf '</world>\r\n'
 }

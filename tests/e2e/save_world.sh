@@ -20,26 +20,8 @@ e2e_wait_for_accessible label "2×5  2;Beruška;3"
 e2e_click_twips 2887 382 # "Uložit"
 e2e_wait_for_file "$E2E_DIR/svet.xml"
 
-expected() {
-    printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
-    printf '<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n'
-    printf '<speed>3</speed>\r\n<limit>4</limit>\r\n<description></description>\r\n'
-    printf '<author></author>\r\n<min>0</min>\r\n<max>100</max>\r\n<class>0</class>\r\n'
-    for row in $(seq 0 9); do
-        for col in $(seq 0 9); do
-            id=$((10 * row + col))
-            if [ "$id" -eq 25 ]; then
-                printf '<fld><id>25</id><t>2</t><u>Beru\x9aka</u><c>3</c></fld>\r\n'
-            else
-                printf '<fld><id>%d</id><t></t><u></u><c></c></fld>\r\n' "$id"
-            fi
-        done
-        printf '\r\n'
-    done
-    printf '</world>\r\n'
-}
-
-if expected | cmp - "$E2E_DIR/svet.xml"; then
+declare -A fields=([25]='<t>2</t><u>Beru\x9aka</u><c>3</c>')
+if e2e_world_bytes fields | cmp - "$E2E_DIR/svet.xml"; then
     echo "1 passed, 0 failed"
 else
     echo "the saved world differs from the expected bytes" >&2

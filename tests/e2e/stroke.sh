@@ -15,7 +15,7 @@ off_the_window() { echo 750 300; } # the window is 579 pixels wide, at the left 
 to() { xdotool mousemove "$@"; }
 # The pointer creeps there from where it is, three pixels at a time.
 creep() {
-    local x y
+    local x
     eval "$(xdotool getmouselocation --shell)"
     x=$X
     while [ "$x" -lt "$1" ]; do
@@ -68,29 +68,13 @@ to $(off_the_window)
 xdotool mouseup 1
 stroke_ends_at 9 1 ""
 
-# The file that "Uložit" writes holds exactly these fields painted, as row and column
-# in one number, and no others.
-saved_with() {
-    local painted=" $* " row col id
-    printf '<?xml version="1.0" encoding="Windows-1250" ?>\r\n<world>\r\n'
-    printf '<name>svet</name>\r\n<width>10</width>\r\n<height>10</height>\r\n'
-    printf '<speed>3</speed>\r\n<limit>4</limit>\r\n<description></description>\r\n'
-    printf '<author></author>\r\n<min>0</min>\r\n<max>100</max>\r\n<class>0</class>\r\n'
-    for row in $(seq 0 9); do
-        for col in $(seq 0 9); do
-            id=$((10 * row + col))
-            if [[ $painted == *" $id "* ]]; then
-                printf '<fld><id>%d</id><t>0</t><u></u><c></c></fld>\r\n' "$id"
-            else
-                printf '<fld><id>%d</id><t></t><u></u><c></c></fld>\r\n' "$id"
-            fi
-        done
-        printf '\r\n'
-    done
-    printf '</world>\r\n'
-}
+# The file that "Uložit" writes holds exactly these fields painted, each given by its
+# id (row and column in one number), and no others.
 saves_with() {
-    saved_with "$@" | cmp -s - "$E2E_DIR/svet.xml"
+    local -A fields=()
+    local id
+    for id in "$@"; do fields[$id]='<t>0</t><u></u><c></c>'; done
+    e2e_world_bytes fields | cmp -s - "$E2E_DIR/svet.xml"
 }
 save() { e2e_click_twips 2887 382; } # "Uložit"
 
