@@ -4,6 +4,7 @@
 #include "world_text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -12,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -187,5 +191,65 @@ void BM_Open_Floor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Open_Floor);
+
+// The heap that the history holds for each of a thousand steps (all it keeps) on the
+// largest world, measured as glibc's bytes in use before and after them. Its time is
+// not the point: one run is enough.
+void measureStepBytes(benchmark::State &state, const std::function<void(Form1 &)> &step)
+{
+    constexpr int steps = 1000;
+    const QTemporaryDir folder;
+    Form1 form(folder.path());
+    showUntilExposed(form);
+    if (!openFullWorld(form, writeFullWorld(folder)))
+        state.SkipWithError("the world was not shown");
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < steps; ++i)
+            step(form);
+        QCoreApplication::processEvents();
+        state.counters["bytes_per_step"] = double(mallinfo2().uordblks - before) / steps;
+    }
+}
+
+// Space on the map: each paint keeps the text that it painted over.
+void BM_HistoryBytes_Paint(benchmark::State &state)
+{
+    measureStepBytes(
+        state, [](Form1 &form) { QTest::keyClick(form.findChild<MapGrid *>(), Qt::Key_Space); });
+}
+BENCHMARK(BM_HistoryBytes_Paint)->Iterations(1);
+
+// The width list stepped down and up by a key: every other step drops a column of 15
+// fields, each with its own text, and keeps them.
+void BM_HistoryBytes_Resize(benchmark::State &state)
+{
+    int keys = 0;
+    measureStepBytes(state, [&keys](Form1 &form) {
+        auto *width = form.findChild<QComboBox *>(QStringLiteral("cmbSirka"));
+        QTest::keyClick(width, keys++ % 2 ? Qt::Key_Down : Qt::Key_Up);
+    });
+}
+BENCHMARK(BM_HistoryBytes_Resize)->Iterations(1);
+
+// A stroke over every field, winding row by row: the first keeps every field's text,
+// the later ones the one text that they all hold.
+void BM_HistoryBytes_Stroke(benchmark::State &state)
+{
+    measureStepBytes(state, [](Form1 &form) {
+        const MapGrid *grid = form.findChild<MapGrid *>();
+        QWindow *window = form.windowHandle();
+        const auto at = [&](int row, int col) {
+            return grid->viewport()->mapTo(&form, grid->cellRect(row, col).center());
+        };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(0, 0));
+        for (int row = 0; row < 15; ++row) {
+            QTest::mouseMove(window, at(row, row % 2 ? 14 : 0));
+            QTest::mouseMove(window, at(row, row % 2 ? 0 : 14));
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(14, 0));
+    });
+}
+BENCHMARK(BM_HistoryBytes_Stroke)->Iterations(1);
 
 } // namespace

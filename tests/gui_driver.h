@@ -173,11 +173,10 @@ inline bool tabTo(const QWidget &widget)
     return focused() == &widget;
 }
 
-// The colour a person sees in a cell: the commonest colour inside the current-cell
-// frame, which is the background whatever text is drawn over it.
-inline QColor cellColour(const MapGrid &grid, int row, int col)
+// The colour a person sees in a cell of the grid's picture: the commonest colour inside
+// the current-cell frame, which is the background whatever text is drawn over it.
+inline QColor cellColour(const QImage &shot, const MapGrid &grid, int row, int col)
 {
-    const QImage shot = grid.viewport()->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
     const QRect cell = grid.cellRect(row, col).adjusted(3, 3, -3, -3);
     const QRect pixels(cell.topLeft() * ratio, cell.size() * ratio);
@@ -189,6 +188,11 @@ inline QColor cellColour(const MapGrid &grid, int row, int col)
     const auto commonest = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
                                             [](auto a, auto b) { return a.second < b.second; });
     return QColor::fromRgb(commonest->first);
+}
+
+inline QColor cellColour(const MapGrid &grid, int row, int col)
+{
+    return cellColour(grid.viewport()->grab().toImage(), grid, row, col);
 }
 
 } // namespace gui

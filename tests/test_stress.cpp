@@ -1,7 +1,8 @@
 // A seeded storm of user events on the window. After every event the editor must
-// still be in a state a person could have reached: see checkInvariants. A failure
-// names the seed and the step; ORVANTA_STRESS_SEED and ORVANTA_STRESS_EVENTS replay
-// or lengthen a storm.
+// still be in a state a person could have reached: see checkInvariants. Every few
+// hundred events, undoing every step must give back the map the storm started with,
+// and redoing them the map it had come to (checkHistory). A failure names the seed and
+// the step; ORVANTA_STRESS_SEED and ORVANTA_STRESS_EVENTS replay or lengthen a storm.
 
 #include "field_type_looks.h"
 #include "form_window.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <optional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,29 @@ const QList<Qt::Key> gridKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::
                               Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
                               Qt::Key_End,    Qt::Key_A,     Qt::Key_Shift, Qt::Key_F5};
 const QRegularExpression cellForm(u"^$|^[0-3];;$|^[0-2];.*;.+$"_s);
+const QList<QKeyCombination> historyKeys{Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+
+// The map as a person sees it: its size, and each field's text and colour.
+struct MapSeen
+{
+    explicit MapSeen(const MapGrid &grid) : rows(grid.Rows()), cols(grid.Cols())
+    {
+        const QImage shot = grid.viewport()->grab().toImage();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                texts << grid.TextMatrix(r, c);
+                colours << gui::cellColour(shot, grid, r, c).rgb();
+            }
+        }
+    }
+    bool operator==(const MapSeen &) const = default;
+
+    int rows;
+    int cols;
+    QStringList texts;
+    QList<QRgb> colours;
+};
 
 int envOr(const char *name, int fallback)
 {
@@ -40,17 +65,23 @@ class Storm
 public:
     explicit Storm(unsigned seed) : m_random(seed) {}
 
-    bool start() { return w.exposed(); }
+    bool start()
+    {
+        if (!w.exposed())
+            return false;
+        m_start.emplace(w.plac());
+        return true;
+    }
 
     // One user action, chosen at random.
     void act()
     {
-        switch (pick(10)) {
+        switch (pick(12)) {
         case 0:
         case 1:
             return clickCell();
         case 2:
-            return gui::doubleClickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+            return doubleClickCell();
         case 3:
         case 4:
             return pressKeyOnGrid();
@@ -63,7 +94,32 @@ public:
             return typeSomewhere();
         case 9:
             return save();
+        case 10:
+            return pressHistoryKey();
+        case 11:
+            return drag();
         }
+    }
+
+    // Empty when undoing every step on the map gives back the map the storm started
+    // with, and redoing every step the map of the last one. The storm goes on from its
+    // start, so that the history never holds more steps than it keeps.
+    QString checkHistory()
+    {
+        if (!gui::tabTo(w.plac()))
+            return u"the map takes no focus"_s;
+        const int all = m_steps + 1;
+        pressHistoryKey(Qt::CTRL | Qt::Key_Y, all); // some may have been undone
+        const MapSeen last(w.plac());
+        pressHistoryKey(Qt::CTRL | Qt::Key_Z, all);
+        if (MapSeen(w.plac()) != *m_start)
+            return u"undoing every step leaves another map than the first"_s;
+        pressHistoryKey(Qt::CTRL | Qt::Key_Y, all);
+        if (MapSeen(w.plac()) != last)
+            return u"redoing every step leaves another map than the last step's"_s;
+        pressHistoryKey(Qt::CTRL | Qt::Key_Z, all);
+        m_steps = 0;
+        return {};
     }
 
     // Empty when the window is in a state a person could have reached.
@@ -127,7 +183,41 @@ private:
     void clickCell()
     {
         gui::clickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+        ++m_steps;
         checkPaint();
+    }
+
+    void doubleClickCell()
+    {
+        gui::doubleClickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+        m_steps += 2; // the click and the clear, should they not make one step
+    }
+
+    // Wherever the focus is: a text field takes them as its own.
+    void pressHistoryKey(QKeyCombination keys, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(gui::windowOf(w.form), keys.key(), keys.keyboardModifiers());
+    }
+
+    void pressHistoryKey() { pressHistoryKey(historyKeys[pick(historyKeys.size())], 1 + pick(3)); }
+
+    // A left press on a field, moves to random points of the window, some off the map,
+    // and the release at the last of them.
+    void drag()
+    {
+        const MapGrid &grid = w.plac();
+        QWidget &viewport = *grid.viewport();
+        gui::press(viewport, gui::cellCentre(grid, pick(grid.Rows()), pick(grid.Cols())));
+        QPoint at;
+        for (int i = pick(6); i >= 0; --i) {
+            at = pick(5) == 0 ? QPoint(pick(w.form.width()), pick(w.form.height()))
+                              : gui::inWindow(viewport, gui::cellCentre(grid, pick(grid.Rows()),
+                                                                        pick(grid.Cols())));
+            QTest::mouseMove(gui::windowOf(viewport), at);
+        }
+        QTest::mouseRelease(gui::windowOf(viewport), Qt::LeftButton, {}, at);
+        ++m_steps;
     }
 
     void pressKeyOnGrid()
@@ -136,8 +226,10 @@ private:
             return;
         const Qt::Key key = gridKeys[pick(gridKeys.size())];
         gui::pressAndRelease(key, pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            ++m_steps;
             checkPaint();
+        }
     }
 
     void usePalette()
@@ -169,8 +261,10 @@ private:
     {
         QComboBox &list = w.list(pick(2) ? u"cmbSirka"_s : u"cmbVyska"_s);
         gui::click(*list.lineEdit());
-        for (int i = pick(4); i >= 0; --i)
+        for (int i = pick(4); i >= 0; --i) {
             gui::pressAndRelease(pick(2) ? Qt::Key_Up : Qt::Key_Down);
+            ++m_steps;
+        }
     }
 
     void typeSomewhere()
@@ -211,6 +305,8 @@ private:
     std::mt19937 m_random;
     int m_selected = 0;
     QString m_problem; // found while acting
+    std::optional<MapSeen> m_start;
+    int m_steps = 0; // at most as many steps since the storm was last back at its start
 };
 
 } // namespace
@@ -234,6 +330,8 @@ void TestStress::stormKeepsTheEditorSound()
         QString broken = storm.checkInvariants();
         if (broken.isEmpty() && step % 500 == 0)
             broken = storm.checkColours(); // slower: it looks at every field
+        if (broken.isEmpty() && step % 200 == 0)
+            broken = storm.checkHistory(); // at most 800 steps: the history keeps 1,000
         if (!broken.isEmpty())
             QFAIL(qPrintable(u"seed %1, step %2: %3"_s.arg(seed).arg(step).arg(broken)));
     }
