@@ -19,3 +19,35 @@ if(NOT ORVANTA_QTBASE_CS)
     message(FATAL_ERROR "Qt's Czech translation qtbase_cs.qm is missing: install qt6-translations-l10n.")
 endif()
 install(FILES ${ORVANTA_QTBASE_CS} DESTINATION translations)
+
+# The licences of what the folder hands out, as the Debian packages state them (the
+# Windows Qt is built from Debian's own qt6-base source), with the full texts that
+# they name by their place on a Debian system, and a note in Czech on the program and
+# its folder. Notepad reads them right with a byte order mark and CR LF line ends.
+string(ASCII 239 187 191 utf8_byte_order_mark)
+function(orvanta_windows_text source destination)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/windows_texts/${destination}
+         "${utf8_byte_order_mark}${text}")
+endfunction()
+function(orvanta_debian_text package source destination)
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "${source} is missing: install the Debian package ${package}.")
+    endif()
+    orvanta_windows_text(${source} ${destination})
+endfunction()
+
+foreach(licence qt6-base-dev:Qt gcc-mingw-w64-x86-64-posix-runtime:GCC
+                mingw-w64-x86-64-dev:winpthreads)
+    string(REPLACE ":" ";" licence ${licence})
+    list(GET licence 0 package)
+    list(GET licence 1 name)
+    orvanta_debian_text(${package} /usr/share/doc/${package}/copyright LICENSES/${name}.txt)
+endforeach()
+foreach(name LGPL-3 GPL-3)
+    orvanta_debian_text(base-files /usr/share/common-licenses/${name} LICENSES/${name}.txt)
+endforeach()
+orvanta_windows_text(${PROJECT_SOURCE_DIR}/app/ČTIMNE.txt ČTIMNE.txt)
+install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/windows_texts/ DESTINATION .)

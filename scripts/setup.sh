@@ -20,7 +20,7 @@ for group in "$@"; do
     case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     screenshot) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev zip unzip) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine dpkg-dev unzip) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
     esac
 done

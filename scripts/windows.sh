@@ -190,13 +190,16 @@ run_tests_under_wine() {
 }
 
 # The portable folder: the install rules put the program and what it needs in one
-# folder, which the zip holds under the program's name.
+# folder, which the zip holds under the program's name. CMake's own zip marks a name
+# that is not ASCII (ČTIMNE.txt) as UTF-8, which Windows' unpacking reads; Info-ZIP's
+# leaves it to be read in the OEM code page. It reads the names in the locale's code.
 package() {
     step "writing $build/orvanta-windows-x64.zip"
     rm -rf "$build/package" "$build/orvanta-windows-x64.zip"
     cmake --install "$build" --prefix "$build/package/Orvanta" --strip >/dev/null
     find "$build/package" -name '*.dll' -exec "$mingw-strip" --strip-unneeded {} +
-    (cd "$build/package" && zip -qr "$build/orvanta-windows-x64.zip" Orvanta)
+    (cd "$build/package" &&
+        LC_ALL=C.UTF-8 cmake -E tar cf "$build/orvanta-windows-x64.zip" --format=zip Orvanta)
 }
 
 # The zip's program against the Linux build's, on a display and in a prefix of its own.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The portable Windows folder end to end: unpacked into an empty folder, the program
-# starts from there under Wine with no DLLs but the zip's own, is driven by real X
-# input to paint a field and save, and its file must be byte for byte the one that the
-# Linux build writes for the same input.
+# The portable Windows folder end to end: the zip holds the Czech note, under a name
+# marked as UTF-8, and the licences of what it hands out; unpacked into an empty
+# folder, the program starts from there under Wine with no DLLs but the zip's own, is
+# driven by real X input to paint a field and save, and its file must be byte for byte
+# the one that the Linux build writes for the same input.
 # usage: zip_save_world.sh ZIP LINUX_PROGRAM   (on an X display, with WINEPREFIX set)
 set -euo pipefail
 zip=$1
@@ -44,14 +45,45 @@ paint_and_save() {
     pid=
 }
 
+# Each text of the release and a line it must hold.
+release_texts=(
+    "ČTIMNE.txt" "spusťte v ní orvanta.exe"
+    "ČTIMNE.txt" "složce LICENSES"
+    "LICENSES/Qt.txt" "License: LGPL-3"
+    "LICENSES/GCC.txt" "GCC RUNTIME LIBRARY EXCEPTION"
+    "LICENSES/winpthreads.txt" "Files: mingw-w64-libraries/winpthreads/"
+    "LICENSES/LGPL-3.txt" "GNU LESSER GENERAL PUBLIC LICENSE"
+    "LICENSES/GPL-3.txt" "GNU GENERAL PUBLIC LICENSE"
+)
+
+# usage: check_release_texts FOLDER   (the unpacked program's folder)
+check_release_texts() {
+    # Windows' own unpacking reads a name as UTF-8 only when the zip marks it so.
+    python3 - "$zip" <<'PYTHON' || return 1
+import sys, zipfile
+entries = {entry.filename: entry for entry in zipfile.ZipFile(sys.argv[1]).infolist()}
+note = entries.get("Orvanta/ČTIMNE.txt")
+if note is None or not note.flag_bits & 0x800:
+    sys.exit("the zip holds no Orvanta/ČTIMNE.txt whose name is marked as UTF-8")
+PYTHON
+    local i
+    for ((i = 0; i < ${#release_texts[@]}; i += 2)); do
+        if ! grep -qF "${release_texts[i + 1]}" "$1/${release_texts[i]}"; then
+            echo "the zip's ${release_texts[i]} lacks \"${release_texts[i + 1]}\"" >&2
+            return 1
+        fi
+    done
+}
+
 mkdir "$work/linux" "$work/windows"
 cp "$linux_program" "$work/linux/orvanta"
 QT_QPA_PLATFORM=xcb "$work/linux/orvanta" &
 pid=$!
 paint_and_save "$work/linux"
 
-unzip -q "$zip" -d "$work/windows"
+LC_ALL=C.UTF-8 unzip -q "$zip" -d "$work/windows"
 program=$(find "$work/windows" -name orvanta.exe)
+check_release_texts "$(dirname "$program")"
 # Started from elsewhere, with Wine's DLL path empty: the folder must hold all it needs.
 (cd / && exec env -u WINEPATH WINEDEBUG=-all "$wine" "$program") &
 pid=$!
