@@ -207,6 +207,11 @@ void TestHistory::stepIsUndoneAndRedone_data()
         << Edit([](FormWindow &w) { w.choose(u"cmbSirka"_s, u"6"_s); }) << map << ctrlShiftZ
         << FieldSeen{6, 9, u"1;Beruška;5"_s, swamp, u"6×9  1;Beruška;5"_s}
         << FieldSeen{6, 5, QString(), white, u"6×5  "_s};
+    QTest::newRow("width shrinks, a height typed but not chosen")
+        << Edit([](FormWindow &w) { w.typeInto(u"cmbVyska"_s, u"7"_s); })
+        << Edit([](FormWindow &w) { w.choose(u"cmbSirka"_s, u"4"_s); }) << focusOn(u"imgField0"_s)
+        << ctrlY << FieldSeen{0, 0, QString(), white, u"0×0  "_s}
+        << FieldSeen{0, 0, QString(), white, u"0×0  "_s};
     QTest::newRow("height shrinks by a key in its list")
         << Edit([](FormWindow &w) { paintCell(w, 1, 9, 2); }) << Edit([](FormWindow &w) {
                gui::click(*w.list(u"cmbVyska"_s).lineEdit());
@@ -299,7 +304,8 @@ void TestHistory::textFieldKeepsItsOwnUndo_data()
     QTest::newRow("width list") << u"cmbSirka"_s << u"12"_s << u"10"_s;
 }
 
-// Ctrl+Z there undoes the typing, the redo keys bring it again; the map stays painted.
+// Ctrl+Z there undoes the typing, the redo keys bring it again; the map stays painted,
+// also when there is nothing more to undo or redo there.
 void TestHistory::textFieldKeepsItsOwnUndo()
 {
     QFETCH(QString, field);
@@ -308,14 +314,19 @@ void TestHistory::textFieldKeepsItsOwnUndo()
     FormWindow w;
     QVERIFY(w.exposed());
     paintCell(w, 2, 1, 1);
+    paintCell(w, 3, 2, 2);
+    undo(w); // so that the map has a step to redo too
     const MapView painted(w);
     w.typeInto(field, typed);
+    // Pressed more often than there is typing to undo or redo.
     for (const QKeyCombination redoKeys :
          {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
-        undo(w);
+        for (int i = 0; i < 3; ++i)
+            undo(w);
         QCOMPARE(w.field(field).text(), undone);
         QCOMPARE(MapView(w).cells, painted.cells);
-        pressKeys(w, redoKeys);
+        for (int i = 0; i < 3; ++i)
+            pressKeys(w, redoKeys);
         QCOMPARE(w.field(field).text(), typed);
         QCOMPARE(MapView(w).cells, painted.cells);
     }

@@ -25,23 +25,17 @@ QList<QKeySequence> redoKeys()
     return keys;
 }
 
-// A text box or a list's text field keeps its own undo of what was typed there: the
-// keys it leaves unused, such as Ctrl+Y on Linux, do nothing there either.
-bool typingHasFocus(const QWidget *focus)
-{
-    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QComboBox *>(focus);
-}
-
 } // namespace
 
 void Form1::connectHistory()
 {
     m_history.setUndoLimit(stepLimit);
+    // A text box, or a list's text field, takes these keys for its own typing first.
     auto *undo = new QShortcut(QKeySequence::Undo, this);
-    connect(undo, &QShortcut::activated, this, &Form1::undoMapStep);
+    connect(undo, &QShortcut::activated, &m_history, &QUndoStack::undo);
     auto *redo = new QShortcut(this);
     redo->setKeys(redoKeys());
-    connect(redo, &QShortcut::activated, this, &Form1::redoMapStep);
+    connect(redo, &QShortcut::activated, &m_history, &QUndoStack::redo);
     connect(plac, &MapGrid::strokeStarted, this, [this] {
         m_stroking = true;
         ++m_strokes;
@@ -57,18 +51,6 @@ void Form1::startHistory()
 {
     m_history.clear();
     m_shownSize = shownSize();
-}
-
-void Form1::undoMapStep()
-{
-    if (!typingHasFocus(focusWidget()))
-        m_history.undo();
-}
-
-void Form1::redoMapStep()
-{
-    if (!typingHasFocus(focusWidget()))
-        m_history.redo();
 }
 
 FieldAt Form1::currentField() const
