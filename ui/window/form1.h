@@ -116,8 +116,6 @@ private:
     void connectHistory();
     // A world opened starts a history of its own.
     void startHistory();
-    void undoMapStep();
-    void redoMapStep();
     [[nodiscard]] FieldAt currentField() const;
     [[nodiscard]] FieldContent fieldContent(FieldAt at) const;
     [[nodiscard]] MapSize shownSize() const;
