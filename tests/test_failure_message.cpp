@@ -51,7 +51,7 @@ int linesShown(const QLabel &label, const QString &line)
 struct Shown
 {
     QStringList lines;
-    int fileLines = 0; // that the line with the file takes
+    int fileLines = 0; // the rows that the file's line takes in the box
     int boxWidth = 0;
 };
 
@@ -127,6 +127,7 @@ void TestFailureMessage::fileHasALineOfItsOwn()
     QCOMPARE(shown.lines[0], sentence);
     const QString line = shown.lines[1];
     QCOMPARE(shown.fileLines, 1);
+    QVERIFY2(shown.boxWidth <= screenWidth(), qPrintable(QString::number(shown.boxWidth)));
     if (!cut) {
         QCOMPARE(line, u"„"_s + shownFile + u"“:"_s);
         return;
@@ -134,7 +135,6 @@ void TestFailureMessage::fileHasALineOfItsOwn()
     QVERIFY2(line.contains(u'…'), qPrintable(line));
     QVERIFY2(line.startsWith(u"„"_s + shownFile.first(12)), qPrintable(line));
     QVERIFY2(line.endsWith(u"a?b.xml“:"_s), qPrintable(line));
-    QVERIFY2(shown.boxWidth <= screenWidth(), qPrintable(QString::number(shown.boxWidth)));
 }
 
 QTEST_MAIN(TestFailureMessage)
