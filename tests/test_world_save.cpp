@@ -46,6 +46,19 @@ WorldSnapshot named(const QString &name)
 
 #ifdef Q_OS_UNIX
 
+// Whether a save of the example world into folder, made by user in a child process,
+// ends as expected; the child tells what it got otherwise.
+bool savesAs(uid_t user, const QString &folder, const std::optional<SaveFailure> &expected)
+{
+    const pid_t saver = startAs(user, [&] {
+        const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
+        if (failure != expected)
+            qWarning("%s", toString(failure));
+        return failure == expected ? 0 : 1;
+    });
+    return saver > 0 && exitStatusOf(saver) == 0;
+}
+
 // What stands in a folder: every entry with its kind and, for a link, its target.
 QStringList entriesOf(const QString &folder)
 {
@@ -93,6 +106,7 @@ private slots:
     void syncsTheFolderAfterTheRename();
     void writesInPlaceWhereTheFolderRefuses_data();
     void writesInPlaceWhereTheFolderRefuses();
+    void keepsAnotherUsersFileInAStickyFolder();
 };
 
 void TestWorldSave::joinsFolderAndName_data()
@@ -632,14 +646,7 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
         writable ? std::nullopt
                  : std::optional(SaveFailure{
                        .kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path});
-    const pid_t saver = startAs(user, [&] {
-        const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
-        if (failure != expected)
-            qWarning("%s", toString(failure));
-        return failure == expected ? 0 : 1;
-    });
-    QVERIFY(saver > 0);
-    QCOMPARE(exitStatusOf(saver), 0);
+    QVERIFY(savesAs(user, folder, expected));
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
 
     QCOMPARE(contentOf(path), writable ? exampleWorldFile() : QByteArray("old world"));
@@ -650,6 +657,36 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
     QCOMPARE(allEntriesOf(folder), QStringList({u"svet.xml"_s}));
 #else
     QSKIP("folders that refuse new files as tested here are POSIX");
+#endif
+}
+
+// In a sticky folder that everyone may write to, a world file of another user cannot
+// be replaced even where anyone may write to it: the rename fails with the system's
+// reason, and the file stays as it was, with nothing beside it.
+void TestWorldSave::keepsAnotherUsersFileInAStickyFolder()
+{
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0)
+        QSKIP("acting as another user needs root");
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
+    QVERIFY(root.mkdir(u"shared"_s));
+    const QString shared = root.filePath(u"shared"_s);
+    QVERIFY(chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString path = shared + u"/svet.xml"_s;
+    QVERIFY(writeFile(path, "old world"));
+    QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
+
+    const SaveFailure refused{.kind = SaveFailure::Kind::CannotWrite,
+                              .file = path,
+                              .path = path,
+                              .reason = qt_error_string(EPERM)};
+    QVERIFY(savesAs(unusedUserId(), shared, refused));
+    QCOMPARE(contentOf(path), QByteArray("old world"));
+    QCOMPARE(allEntriesOf(shared), QStringList({u"svet.xml"_s}));
+#else
+    QSKIP("sticky folders and other users are POSIX");
 #endif
 }
 
