@@ -1,5 +1,7 @@
 // Runs the benchmarks and prints each comparison as a ratio of the times.
 
+#include "drawing/frame_style.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useFrameStyle(app); // as main() does: the window is measured as the program shows it
     benchmark::Initialize(&argc, argv);
     if (!worldTextsAgree()) {
         std::fprintf(stderr, "the two world writers do not write the same bytes\n");
