@@ -1,5 +1,6 @@
 // The map's history through the keys a person presses: Ctrl+Z takes the last step back,
-// Ctrl+Y and Ctrl+Shift+Z bring it again, wherever the focus is but in a text field.
+// Ctrl+Y and Ctrl+Shift+Z bring it again, wherever the focus is but in a setting box or a unit
+// input.
 
 #include "form_window.h"
 #include "world_files.h"
@@ -219,6 +220,14 @@ void TestHistory::stepIsUndoneAndRedone_data()
            })
         << map << ctrlY << FieldSeen{9, 2, u"1;;"_s, swamp, u"9×2  1;;"_s}
         << FieldSeen{8, 2, QString(), white, u"8×2  "_s};
+    // The list keeps the focus: the keys take back the map's step, not the list's text.
+    QTest::newRow("width shrinks by a key in its list, keys there too")
+        << Edit([](FormWindow &w) { paintCell(w, 1, 2, 9); }) << Edit([](FormWindow &w) {
+               gui::click(*w.list(u"cmbSirka"_s).lineEdit());
+               gui::pressAndRelease(Qt::Key_Up);
+           })
+        << nothing << ctrlShiftZ << FieldSeen{2, 9, u"1;;"_s, swamp, u"2×9  1;;"_s}
+        << FieldSeen{2, 8, QString(), white, u"2×8  "_s};
     QTest::newRow("height grows") << Edit([](FormWindow &w) { paintCell(w, 3, 5, 1); })
                                   << Edit([](FormWindow &w) { w.choose(u"cmbVyska"_s, u"12"_s); })
                                   << map << ctrlY
@@ -301,7 +310,6 @@ void TestHistory::textFieldKeepsItsOwnUndo_data()
     QTest::newRow("description") << u"txtPopis"_s << u"Jaro"_s << QString();
     QTest::newRow("unit count") << u"txtUnitCount"_s << u"7"_s << u"0"_s;
     QTest::newRow("unit") << u"cmbUnits"_s << u"Moucha"_s << QString();
-    QTest::newRow("width list") << u"cmbSirka"_s << u"12"_s << u"10"_s;
 }
 
 // Ctrl+Z there undoes the typing, the redo keys bring it again; the map stays painted,

@@ -3,6 +3,7 @@
 #include "controls/choice_combo_box.h"
 #include "map/map_grid.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 
@@ -25,12 +26,39 @@ QList<QKeySequence> redoKeys()
     return keys;
 }
 
+QList<QKeySequence> historyKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::Undo) + redoKeys();
+}
+
+// A size list's change is a step of the map's history, so the history's keys act there
+// instead of the list's text field undoing its own typing: a shortcut override left
+// unanswered lets the window's shortcut take the key. The list hands the override to
+// its text field itself, so the filter sits on the list.
+class HistoryKeysFirst : public QObject
+{
+public:
+    explicit HistoryKeysFirst(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return m_keys.contains(QKeySequence(key->keyCombination()));
+    }
+
+private:
+    const QList<QKeySequence> m_keys = historyKeys();
+};
+
 } // namespace
 
 void Form1::connectHistory()
 {
     m_history.setUndoLimit(stepLimit);
-    // A text box, or a list's text field, takes these keys for its own typing first.
+    // A text box, or the unit list's text field, takes these keys for its own typing first.
     auto *undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, &m_history, &QUndoStack::undo);
     auto *redo = new QShortcut(this);
@@ -41,9 +69,12 @@ void Form1::connectHistory()
         ++m_strokes;
     });
     connect(plac, &MapGrid::strokeFinished, this, [this] { m_stroking = false; });
-    for (ChoiceComboBox *list : {cmbSirka, cmbVyska})
+    auto *historyKeysFirst = new HistoryKeysFirst(this);
+    for (ChoiceComboBox *list : {cmbSirka, cmbVyska}) {
+        list->installEventFilter(historyKeysFirst);
         connect(list->lineEdit(), &QLineEdit::textEdited, this,
                 [this] { m_shownSize = shownSize(); });
+    }
     m_shownSize = shownSize();
 }
 
