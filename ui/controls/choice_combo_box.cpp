@@ -1,5 +1,7 @@
 #include "choice_combo_box.h"
 
+#include "accessibility/accessible_factory.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -24,18 +26,11 @@ public:
     }
 };
 
-QAccessibleInterface *choiceAccessible(const QString &className, QObject *object)
-{
-    auto *list = qobject_cast<ChoiceComboBox *>(object);
-    return list && className == u"ChoiceComboBox" ? new ChoiceAccessible(list) : nullptr;
-}
-
 } // namespace
 
 ChoiceComboBox::ChoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(choiceAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    installAccessibleFor<ChoiceComboBox, ChoiceAccessible>();
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);           // completion would turn typing into a choice

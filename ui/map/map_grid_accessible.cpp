@@ -2,6 +2,8 @@
 
 #include "map_grid.h"
 
+#include "accessibility/accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -262,17 +264,9 @@ QAccessibleInterface *GridCellAccessible::tableChild(Place place) const
     return static_cast<MapGridAccessible *>(parent())->childFor(place);
 }
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(MapGrid::staticMetaObject.className()))
-        return new MapGridAccessible(static_cast<MapGrid *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installMapGridAccessible()
 {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(accessibleFor), true);
+    installAccessibleFor<MapGrid, MapGridAccessible>();
 }

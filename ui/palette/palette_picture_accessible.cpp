@@ -2,6 +2,8 @@
 
 #include "palette_picture.h"
 
+#include "accessibility/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -24,17 +26,9 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(PalettePicture::staticMetaObject.className()))
-        return new PalettePictureAccessible(static_cast<PalettePicture *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installPalettePictureAccessible()
 {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(accessibleFor), true);
+    installAccessibleFor<PalettePicture, PalettePictureAccessible>();
 }

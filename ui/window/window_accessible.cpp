@@ -2,21 +2,22 @@
 
 #include "form1.h"
 
+#include "accessibility/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+// Qt tells a plain widget's role as "filler", even for a top-level window.
+class WindowAccessible : public QAccessibleWidget
 {
-    if (className == QLatin1StringView(Form1::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<Form1 *>(object), QAccessible::Window);
-    return nullptr;
-}
+public:
+    explicit WindowAccessible(Form1 *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
 
 } // namespace
 
 void installWindowAccessible()
 {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(accessibleFor), true);
+    installAccessibleFor<Form1, WindowAccessible>();
 }
