@@ -13,6 +13,11 @@
 
 #include <cstdlib>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,6 +80,22 @@ void BM_Save_Ours(benchmark::State &state)
 }
 BENCHMARK(BM_Save_Ours);
 
+// The least that a save which survives a power loss does after the rename: the folder
+// synced, so that the new name is on the disk too.
+bool syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return synced;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
 void BM_Save_Floor(benchmark::State &state)
 {
     const QTemporaryDir folder;
@@ -82,7 +103,8 @@ void BM_Save_Floor(benchmark::State &state)
     const QString path = folder.filePath(u"Velký svět.xml"_s);
     for (auto _ : state) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.commit() || !syncFolder(folder.path()))
             state.SkipWithError("the write failed");
     }
 }
