@@ -1,11 +1,11 @@
 #include "control_factory.h"
 
+#include "built_terrain.h"
 #include "controls/character_limit.h"
 #include "controls/choice_combo_box.h"
 #include "controls/command_button.h"
 #include "form_layout.h"
 #include "map/map_grid.h"
-#include "pictures.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -50,7 +50,7 @@ QLabel *createLabel(const ControlLayout &layout, QWidget *container)
 QLabel *createImage(QWidget *container)
 {
     auto *image = new QLabel(container);
-    image->setPixmap(QPixmap::fromImage(terrainPicture()));
+    image->setPixmap(QPixmap::fromImage(builtTerrainPicture()));
     image->setScaledContents(true);
     return image;
 }
