@@ -193,6 +193,15 @@ void TestReadFailureText::sentences_data()
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka "
            u"„01234567890123456789012345678901234567890123456789012345678e\u0301“ není žádná z "
            u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
+    QTest::newRow("an emoji after a Devanagari letter is not cut in two")
+        << ReadFailure{.kind = StrayText,
+                       .path = file,
+                       .line = 2,
+                       .element = u"world"_s,
+                       .detail = u"0123456789"_s.repeated(5) + u"01234567\u0915😀 a dál"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: text "
+           u"„0123456789012345678901234567890123456789012345678901234567\u0915😀…“ v prvku "
+           u"<world> sem nepatří."_s;
     QTest::newRow("bad class")
         << ReadFailure{.kind = BadClass, .path = file, .line = 12, .detail = u"1"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: prvek <class> má "

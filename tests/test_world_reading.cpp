@@ -267,6 +267,9 @@ void TestWorldReading::readsWhatAnEditorLeaves_data()
         << exampleWith("<name>svet</name>",
                        "<name>" + repeated(u"e&#769;"_s, 20).toLatin1() + "</name>")
         << exampleWithSetting(WorldSetting::Name, repeated(u"e\u0301"_s, 20));
+    QTest::newRow("a limit of a Devanagari letter and an emoji, as its box takes them")
+        << exampleWith("<limit>4</limit>", "<limit>&#2325;&#128512;</limit>")
+        << exampleWithSetting(WorldSetting::Limit, u"\u0915😀"_s);
     QTest::newRow("a name no file can have") << exampleWith("<name>svet</name>", "<name>a/b</name>")
                                              << exampleWithSetting(WorldSetting::Name, u"a/b"_s);
     QTest::newRow("a count as painting keeps it")

@@ -1,7 +1,8 @@
 #include "character_limit.h"
 
+#include "character_count.h"
+
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 #include <QValidator>
 
 #include <algorithm>
@@ -26,26 +27,6 @@ void cutAtLineBreaks(QString &text, int &cursor)
         text.remove(at, end - at);
         cursor = std::min(cursor, int(at));
     }
-}
-
-// Qt 6.4's finder puts a boundary inside a surrogate pair after many BMP letters
-// (Devanagari among them); a pair is always one character.
-bool insidePair(const QString &text, qsizetype at)
-{
-    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
-           text[at].isLowSurrogate();
-}
-
-// Where each character of the text starts, the text's end included.
-QList<qsizetype> characterBoundaries(const QString &text)
-{
-    QList<qsizetype> boundaries;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary()) {
-        if (!insidePair(text, at))
-            boundaries << at;
-    }
-    return boundaries;
 }
 
 struct Span
@@ -110,7 +91,7 @@ private:
         }
         for (qsizetype i = std::max(qsizetype(0), cuts.size() - excess); i >= 0; --i) {
             const QString kept = text.left(cuts[i]) + text.mid(inserted.to);
-            if (characterBoundaries(kept).size() - 1 <= m_maxLength) {
+            if (characterCount(kept) <= m_maxLength) {
                 text = kept;
                 cursor = cursor >= inserted.to ? cursor - int(inserted.to - cuts[i])
                                                : std::min(cursor, int(cuts[i]));

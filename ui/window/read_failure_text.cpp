@@ -1,11 +1,11 @@
 #include "read_failure_text.h"
 
+#include "character_count.h"
 #include "file_entry_text.h"
 #include "unit_catalogue.h"
 #include "world_reading.h"
 
 #include <QDir>
-#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
@@ -16,13 +16,10 @@ constexpr int longestQuote = 60;
 
 QString quoted(const QString &text)
 {
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < longestQuote && end >= 0; ++i)
-        end = characters.toNextBoundary();
-    if (end < 0 || end >= text.size())
+    const QList<qsizetype> characters = characterBoundaries(text);
+    if (characters.size() - 1 <= longestQuote)
         return u"„%1“"_s.arg(text);
-    return u"„%1…“"_s.arg(text.left(end));
+    return u"„%1…“"_s.arg(text.left(characters[longestQuote]));
 }
 
 QString element(const QString &name)
