@@ -55,16 +55,15 @@ void MapStep::undo()
     m_surface.showCurrentField(m_currentBefore);
 }
 
-// A shrink drops its fields again with the size; it shows none of them.
+// A resize records only the fields its shrink drops, so it shows none of them again.
 void MapStep::redo()
 {
     if (!std::exchange(m_pushed, true))
         return;
-    if (m_sizes)
+    if (m_sizes) {
         m_surface.showSize(m_sizes->second);
-    for (const Change &change : m_changes) {
-        if (!m_sizes ||
-            (change.at.row < m_sizes->second.rows && change.at.col < m_sizes->second.cols))
+    } else {
+        for (const Change &change : m_changes)
             m_surface.showField(change.at, m_contents[change.after]);
     }
     m_surface.showCurrentField(m_currentAfter);
