@@ -1,7 +1,8 @@
 // Any bytes as a world file. Reading never crashes or hangs; a refusal names a line of
 // the file. A world it accepts is one the editor could have left: its size is one of the
 // lists', every cell text is one painting writes, and written and read again it is the
-// same world, whose file reads back to the same bytes.
+// same world, composed (the writer composes a letter and its accent, the reader keeps the
+// file's text), whose file reads back to the same bytes.
 
 #include "cell_text.h"
 #include "fuzz_check.h"
@@ -29,6 +30,20 @@ void checkCellTexts(const WorldSnapshot &world)
     }
 }
 
+QString composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+WorldSnapshot composedWorld(WorldSnapshot world)
+{
+    for (QString &setting : world.settings)
+        setting = composed(setting);
+    for (QString &cell : world.cells)
+        cell = composed(cell);
+    return world;
+}
+
 void checkAccepted(const WorldSnapshot &world)
 {
     FUZZ_CHECK(world.rows >= 3 && world.rows <= 15 && world.cols >= 3 && world.cols <= 15,
@@ -41,7 +56,7 @@ void checkAccepted(const WorldSnapshot &world)
     const WorldSnapshot *reread = std::get_if<WorldSnapshot>(&again);
     FUZZ_CHECK(reread, "its own file is refused with kind %d on line %d",
                int(std::get<ReadFailure>(again).kind), std::get<ReadFailure>(again).line);
-    FUZZ_CHECK(*reread == world, "read again, it is another world");
+    FUZZ_CHECK(*reread == composedWorld(world), "read again, it is another world");
     FUZZ_CHECK(worldFileBytes(*reread) == written, "written again, it is other bytes");
 }
 
