@@ -78,6 +78,11 @@ void MapGrid::dragTo(QPointF at)
     m_dragPoint = at;
 }
 
+bool MapGrid::isStroking() const
+{
+    return m_stroking;
+}
+
 void MapGrid::startStroke()
 {
     m_clickPending = false;

@@ -149,6 +149,5 @@ private:
     // The size and the lists' texts as the last step or typing left them: a list shows
     // its new text already when it reports a choice.
     MapSize m_shownSize;
-    bool m_stroking = false;
     int m_strokes = 0; // numbers each stroke, so that its paints make one step
 };

@@ -64,11 +64,7 @@ void Form1::connectHistory()
     auto *redo = new QShortcut(this);
     redo->setKeys(redoKeys());
     connect(redo, &QShortcut::activated, &m_history, &QUndoStack::redo);
-    connect(plac, &MapGrid::strokeStarted, this, [this] {
-        m_stroking = true;
-        ++m_strokes;
-    });
-    connect(plac, &MapGrid::strokeFinished, this, [this] { m_stroking = false; });
+    connect(plac, &MapGrid::strokeStarted, this, [this] { ++m_strokes; });
     auto *historyKeysFirst = new HistoryKeysFirst(this);
     for (ChoiceComboBox *list : {cmbSirka, cmbVyska}) {
         list->installEventFilter(historyKeysFirst);

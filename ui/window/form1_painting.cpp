@@ -38,7 +38,7 @@ void Form1::PaintCurrentCell()
     const FieldContent before = fieldContent(currentField());
     plac->setCellBackColor(*colour);
     plac->setText(paintedCellText(t, cmbUnits->currentText(), txtUnitCount->text()));
-    recordFieldChange(m_stroking ? MapStep::Kind::Stroke : MapStep::Kind::Paint, before);
+    recordFieldChange(plac->isStroking() ? MapStep::Kind::Stroke : MapStep::Kind::Paint, before);
     UpdateCellStatus();
 }
 
