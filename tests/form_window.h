@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <functional>
+
 struct FormWindow
 {
     // below: the program's folder below "program", as "/a/b", made with its parents.
@@ -123,3 +125,45 @@ struct FormWindow
     QDir folder;
     Form1 form;
 };
+
+// Something a person does in the window.
+using Edit = std::function<void(FormWindow &)>;
+Q_DECLARE_METATYPE(Edit)
+
+// What a screen reader names the object, or "(none)" when it has nothing to say.
+inline QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(none)");
+}
+
+// Presses the keys at the window, wherever its focus is.
+inline void pressKeys(const FormWindow &w, QKeyCombination keys, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(gui::windowOf(w.form), keys.key(), keys.keyboardModifiers());
+}
+
+inline void undo(const FormWindow &w)
+{
+    pressKeys(w, Qt::CTRL | Qt::Key_Z);
+}
+
+inline void redo(const FormWindow &w)
+{
+    pressKeys(w, Qt::CTRL | Qt::Key_Y);
+}
+
+// Tabs to the map, moves down and right from its first field by arrow keys and presses
+// the key.
+inline Edit pressOnMap(int down, int right, Qt::Key key)
+{
+    return [=](FormWindow &w) {
+        QVERIFY(gui::tabTo(w.plac()));
+        for (int i = 0; i < down; ++i)
+            gui::pressAndRelease(Qt::Key_Down);
+        for (int i = 0; i < right; ++i)
+            gui::pressAndRelease(Qt::Key_Right);
+        gui::pressAndRelease(key);
+    };
+}

@@ -11,12 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString accessibleName(QObject *object)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(QAccessible::Name) : u"(none)"_s;
-}
-
 // What a screen reader can say for a control: its name and the names of the labels
 // related to it. (On Linux, Qt names an editable list by its text and leaves its label
 // to the relation.)

@@ -3,6 +3,7 @@
 #include "message_boxes.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
+#include "window_state.h"
 #include "world_files.h"
 
 #include <QFileInfo>
@@ -17,9 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Something a person does in the window.
-using Edit = std::function<void(FormWindow &)>;
-Q_DECLARE_METATYPE(Edit)
 // A person's answer to a message box.
 using Answer = std::function<void(QMessageBox &)>;
 Q_DECLARE_METATYPE(Answer)
@@ -77,47 +75,14 @@ QString question(const QString &worldName)
     return u"Uložit změny ve světě „%1“?"_s.arg(worldName);
 }
 
-QStringList cellTexts(const MapGrid &grid)
-{
-    QStringList texts;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < grid.Cols(); ++c)
-            texts << grid.TextMatrix(r, c);
-    }
-    return texts;
-}
-
 void paintCell(FormWindow &w)
 {
     gui::clickCell(w.plac(), 2, 5);
 }
 
-void pressKeys(FormWindow &w, QKeyCombination keys)
-{
-    QTest::keyClick(w.form.windowHandle(), keys.key(), keys.keyboardModifiers());
-}
-
-void undo(FormWindow &w)
-{
-    pressKeys(w, Qt::CTRL | Qt::Key_Z);
-}
-
-void redo(FormWindow &w)
-{
-    pressKeys(w, Qt::CTRL | Qt::Key_Y);
-}
-
 void save(FormWindow &w)
 {
     QCOMPARE(saveAndReadTheMessage(w), QString());
-}
-
-Edit pressOnMap(Qt::Key key)
-{
-    return [key](FormWindow &w) {
-        QVERIFY(gui::tabTo(w.plac()));
-        gui::pressAndRelease(key);
-    };
 }
 
 Edit typeInto(const QString &control, const QString &text)
@@ -169,8 +134,8 @@ void TestChanges::changeAsksBeforeClosing_data()
     QTest::addColumn<QString>("asked");
     const QString svet = question(u"svet"_s);
     QTest::newRow("click paints") << Edit(paintCell) << svet;
-    QTest::newRow("Enter paints") << pressOnMap(Qt::Key_Return) << svet;
-    QTest::newRow("Space paints") << pressOnMap(Qt::Key_Space) << svet;
+    QTest::newRow("Enter paints") << pressOnMap(0, 0, Qt::Key_Return) << svet;
+    QTest::newRow("Space paints") << pressOnMap(0, 0, Qt::Key_Space) << svet;
     QTest::newRow("double-click clears")
         << Edit([](FormWindow &w) { gui::doubleClickCell(w.plac(), 3, 3); }) << svet;
     QTest::newRow("width chosen") << choose(u"cmbSirka"_s, u"12"_s) << svet;
@@ -231,7 +196,7 @@ void TestChanges::withoutChangeClosesAtOnce_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::newRow("untouched") << Edit([](FormWindow &) {});
-    QTest::newRow("arrow key on the map") << pressOnMap(Qt::Key_Down);
+    QTest::newRow("arrow key on the map") << pressOnMap(0, 0, Qt::Key_Down);
     QTest::newRow("field type chosen") << Edit([](FormWindow &w) { w.selectFieldType(2); });
     QTest::newRow("tabbing through the boxes")
         << Edit([](FormWindow &w) { QVERIFY(gui::tabTo(w.box(u"txtMax"_s))); });
@@ -377,13 +342,13 @@ void TestChanges::goingBackKeepsWindowAndMap()
     w.selectFieldType(2);
     paintCell(w);
     w.choose(u"cmbSirka"_s, u"6"_s);
-    const QStringList cells = cellTexts(w.plac());
+    const QStringList cells = MapSeen(w.plac()).texts;
     QCOMPARE(cells.count(u"2;;"_s), 1);
     const Closing closing = closeAnswering(w, {answer});
     QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
     QVERIFY(!closing.closed);
     QVERIFY(w.form.isVisible());
-    QCOMPARE(cellTexts(w.plac()), cells);
+    QCOMPARE(MapSeen(w.plac()).texts, cells);
     QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"6"_s);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
     // Still changed: the next close asks again.
@@ -397,7 +362,7 @@ void TestChanges::failingSaveAnswerKeepsWindow()
     QVERIFY(w.exposed());
     paintCell(w);
     w.typeInto(u"txtName"_s, u"a/b"_s);
-    const QStringList cells = cellTexts(w.plac());
+    const QStringList cells = MapSeen(w.plac()).texts;
     const Closing closing =
         closeAnswering(w, {clickOn(QMessageBox::Save), clickOn(QMessageBox::Ok)});
     const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
@@ -406,7 +371,7 @@ void TestChanges::failingSaveAnswerKeepsWindow()
     QCOMPARE(closing.shown, QStringList({question(u"a/b"_s), saveFailureText(refused)}));
     QVERIFY(!closing.closed);
     QVERIFY(w.form.isVisible());
-    QCOMPARE(cellTexts(w.plac()), cells);
+    QCOMPARE(MapSeen(w.plac()).texts, cells);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
 }
 

@@ -3,6 +3,7 @@
 // input.
 
 #include "form_window.h"
+#include "window_state.h"
 #include "world_files.h"
 
 #include <QAccessible>
@@ -11,13 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
-
-// Something a person does in the window.
-using Edit = std::function<void(FormWindow &)>;
-Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
@@ -27,27 +22,18 @@ const QColor swamp(160, 110, 0);
 const QColor rock(120, 120, 120);
 const QColor impassable(60, 60, 60);
 
-QString accessibleName(QObject *object)
-{
-    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
-}
-
 // Everything a person sees of the map and a screen reader gets from it: every field's
 // text, colour and name, and both size lists.
 struct MapView
 {
-    explicit MapView(const FormWindow &w)
+    explicit MapView(const FormWindow &w) : map(w.plac())
     {
         const MapGrid &grid = w.plac();
-        size = {grid.Rows(), grid.Cols()};
         QAccessibleTableInterface *table =
             QAccessible::queryAccessibleInterface(&w.plac())->tableInterface();
         for (int r = 0; r < grid.Rows(); ++r) {
-            for (int c = 0; c < grid.Cols(); ++c) {
-                cells << grid.TextMatrix(r, c);
-                colours << gui::cellColour(grid, r, c).rgb();
+            for (int c = 0; c < grid.Cols(); ++c)
                 names << table->cellAt(r, c)->text(QAccessible::Name);
-            }
         }
         for (const QString &list : {u"cmbSirka"_s, u"cmbVyska"_s}) {
             lists << w.list(list).currentText()
@@ -56,9 +42,7 @@ struct MapView
     }
     bool operator==(const MapView &) const = default;
 
-    std::pair<int, int> size; // rows, columns
-    QStringList cells;
-    QList<QRgb> colours;
+    MapSeen map;
     QStringList names;
     QStringList lists; // text and what a screen reader reads, width then height
 };
@@ -88,16 +72,6 @@ void checkField(const FormWindow &w, const FieldSeen &seen)
     QCOMPARE(accessibleName(&w.find<QLabel>(u"lblStatus"_s)), seen.status);
 }
 
-void pressKeys(const FormWindow &w, QKeyCombination keys)
-{
-    QTest::keyClick(gui::windowOf(w.form), keys.key(), keys.keyboardModifiers());
-}
-
-void undo(const FormWindow &w)
-{
-    pressKeys(w, Qt::CTRL | Qt::Key_Z);
-}
-
 void paintCell(const FormWindow &w, int type, int row, int col)
 {
     w.selectFieldType(type);
@@ -112,27 +86,14 @@ Edit focusOn(const QString &control)
     };
 }
 
-Edit pressOnMap(int down, int right, Qt::Key key)
-{
-    return [=](FormWindow &w) {
-        QVERIFY(gui::tabTo(w.plac()));
-        for (int i = 0; i < down; ++i)
-            gui::pressAndRelease(Qt::Key_Down);
-        for (int i = 0; i < right; ++i)
-            gui::pressAndRelease(Qt::Key_Right);
-        gui::pressAndRelease(key);
-    };
-}
-
+// A drag along the row through the middle of every field from one column to the other.
 Edit drag(int row, int fromCol, int toCol)
 {
+    QList<QPointF> path;
+    for (int col = fromCol; col <= toCol; ++col)
+        path << QPointF(col + 0.5, row + 0.5);
     return [=](FormWindow &w) {
-        const QWidget &viewport = *w.plac().viewport();
-        gui::press(viewport, gui::cellCentre(w.plac(), row, fromCol));
-        for (int col = fromCol + 1; col <= toCol; ++col)
-            QTest::mouseMove(gui::windowOf(viewport),
-                             gui::inWindow(viewport, gui::cellCentre(w.plac(), row, col)));
-        gui::release(viewport, gui::cellCentre(w.plac(), row, toCol));
+        gui::drag(w.plac(), path);
     };
 }
 
@@ -332,11 +293,11 @@ void TestHistory::textFieldKeepsItsOwnUndo()
         for (int i = 0; i < 3; ++i)
             undo(w);
         QCOMPARE(w.field(field).text(), undone);
-        QCOMPARE(MapView(w).cells, painted.cells);
+        QCOMPARE(MapView(w).map.texts, painted.map.texts);
         for (int i = 0; i < 3; ++i)
             pressKeys(w, redoKeys);
         QCOMPARE(w.field(field).text(), typed);
-        QCOMPARE(MapView(w).cells, painted.cells);
+        QCOMPARE(MapView(w).map.texts, painted.map.texts);
     }
 }
 

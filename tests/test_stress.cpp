@@ -6,6 +6,7 @@
 
 #include "field_type_looks.h"
 #include "form_window.h"
+#include "window_state.h"
 #include "world_file_reader.h"
 #include "world_files.h"
 
@@ -31,27 +32,6 @@ const QList<Qt::Key> gridKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::
 const QRegularExpression cellForm(u"^$|^[0-3];;$|^[0-2];.*;.+$"_s);
 const QList<QKeyCombination> historyKeys{Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
                                          Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
-
-// The map as a person sees it: its size, and each field's text and colour.
-struct MapSeen
-{
-    explicit MapSeen(const MapGrid &grid) : rows(grid.Rows()), cols(grid.Cols())
-    {
-        const QImage shot = grid.viewport()->grab().toImage();
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c) {
-                texts << grid.TextMatrix(r, c);
-                colours << gui::cellColour(shot, grid, r, c).rgb();
-            }
-        }
-    }
-    bool operator==(const MapSeen &) const = default;
-
-    int rows;
-    int cols;
-    QStringList texts;
-    QList<QRgb> colours;
-};
 
 int envOr(const char *name, int fallback)
 {
@@ -109,15 +89,15 @@ public:
         if (!gui::tabTo(w.plac()))
             return u"the map takes no focus"_s;
         const int all = m_steps + 1;
-        pressHistoryKey(Qt::CTRL | Qt::Key_Y, all); // some may have been undone
+        pressKeys(w, Qt::CTRL | Qt::Key_Y, all); // some may have been undone
         const MapSeen last(w.plac());
-        pressHistoryKey(Qt::CTRL | Qt::Key_Z, all);
+        pressKeys(w, Qt::CTRL | Qt::Key_Z, all);
         if (MapSeen(w.plac()) != *m_start)
             return u"undoing every step leaves another map than the first"_s;
-        pressHistoryKey(Qt::CTRL | Qt::Key_Y, all);
+        pressKeys(w, Qt::CTRL | Qt::Key_Y, all);
         if (MapSeen(w.plac()) != last)
             return u"redoing every step leaves another map than the last step's"_s;
-        pressHistoryKey(Qt::CTRL | Qt::Key_Z, all);
+        pressKeys(w, Qt::CTRL | Qt::Key_Z, all);
         m_steps = 0;
         return {};
     }
@@ -194,13 +174,7 @@ private:
     }
 
     // Wherever the focus is: a text field takes them as its own.
-    void pressHistoryKey(QKeyCombination keys, int times)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(gui::windowOf(w.form), keys.key(), keys.keyboardModifiers());
-    }
-
-    void pressHistoryKey() { pressHistoryKey(historyKeys[pick(historyKeys.size())], 1 + pick(3)); }
+    void pressHistoryKey() { pressKeys(w, historyKeys[pick(historyKeys.size())], 1 + pick(3)); }
 
     // A left press on a field, moves to random points of the window, some off the map,
     // and the release at the last of them.

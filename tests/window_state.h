@@ -1,7 +1,7 @@
 #pragma once
 
-// Everything a person sees of the window, to compare before and after a command that
-// must leave it as it was.
+// What a person sees of the map, and of the whole window, to compare before and after a
+// command.
 
 #include "form_window.h"
 
@@ -9,31 +9,44 @@
 
 #include <utility>
 
-struct WindowState
+// The map as a person sees it: its size, and each field's text and colour, from one
+// picture of the grid.
+struct MapSeen
 {
-    explicit WindowState(const FormWindow &w)
+    explicit MapSeen(const MapGrid &grid) : rows(grid.Rows()), cols(grid.Cols())
     {
-        const MapGrid &grid = w.plac();
-        size = {grid.Rows(), grid.Cols()};
-        currentCell = {grid.Row(), grid.Col()};
-        status = w.status();
-        for (int r = 0; r < grid.Rows(); ++r) {
-            for (int c = 0; c < grid.Cols(); ++c) {
-                cells << grid.TextMatrix(r, c);
-                colours << gui::cellColour(grid, r, c).rgb();
+        const QImage shot = grid.viewport()->grab().toImage();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                texts << grid.TextMatrix(r, c);
+                colours << gui::cellColour(shot, grid, r, c).rgb();
             }
         }
+    }
+    bool operator==(const MapSeen &) const = default;
+
+    int rows;
+    int cols;
+    QStringList texts;
+    QList<QRgb> colours;
+};
+
+struct WindowState
+{
+    explicit WindowState(const FormWindow &w) : map(w.plac())
+    {
+        const MapGrid &grid = w.plac();
+        currentCell = {grid.Row(), grid.Col()};
+        status = w.status();
         for (const QLineEdit *box : w.form.findChildren<QLineEdit *>())
             texts << box->text();
         palette = w.checkedPictures() + w.caption(QStringLiteral("lblFieldType"));
     }
     bool operator==(const WindowState &) const = default;
 
-    std::pair<int, int> size; // rows, columns
+    MapSeen map;
     std::pair<int, int> currentCell;
     QString status;
-    QStringList cells;
-    QList<QRgb> colours;
     QStringList texts;
     QString palette; // the checked pictures and the field-type label
 };
