@@ -182,9 +182,7 @@ void Form1::Form_Load()
         sides << QString::number(n);
     cmbSirka->appendItemsKeepingText(sides);
     cmbVyska->appendItemsKeepingText(sides);
-    plac->setCols(cmbSirka->currentText().toInt());
-    plac->setRows(cmbVyska->currentText().toInt());
-    ResizeColumns();
+    setMapSize(cmbSirka->currentText().toInt(), cmbVyska->currentText().toInt());
     plac->setToolTipText(
         u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
     QStringList units;
@@ -197,6 +195,13 @@ void Form1::ResizeColumns()
 {
     for (int i = 0; i < plac->Cols(); ++i)
         plac->setColWidth(i, columnWidthTwips);
+}
+
+void Form1::setMapSize(int cols, int rows)
+{
+    plac->setCols(cols);
+    plac->setRows(rows);
+    ResizeColumns();
 }
 
 void Form1::cmbSirka_Click()

@@ -69,6 +69,8 @@ private:
     // Start-up and the map's size (form1.cpp).
     void Form_Load();
     void ResizeColumns();
+    // Gives the grid that size, every column its width; the caller repaints it.
+    void setMapSize(int cols, int rows);
     void cmbSirka_Click();
     void cmbVyska_Click();
     // Gives the map that size and records the step, with the fields that it drops.

@@ -117,9 +117,7 @@ void Form1::resizeMap(int cols, int rows)
                 step->changeField(at, fieldContent(at), {});
         }
     }
-    plac->setCols(cols);
-    plac->setRows(rows);
-    ResizeColumns();
+    setMapSize(cols, rows);
     plac->Refresh();
     const MapSize before = std::exchange(m_shownSize, shownSize());
     step->setSizes(before, m_shownSize);
@@ -136,9 +134,7 @@ void Form1::showSize(const MapSize &size)
 {
     cmbSirka->showChosenItem(size.widthText);
     cmbVyska->showChosenItem(size.heightText);
-    plac->setCols(size.cols);
-    plac->setRows(size.rows);
-    ResizeColumns();
+    setMapSize(size.cols, size.rows);
     plac->Refresh();
     m_shownSize = size;
 }

@@ -58,9 +58,7 @@ void Form1::showWorld(const WorldSnapshot &world)
         m_settingBoxes[i]->setText(world.settings[i]);
     cmbSirka->showChosenItem(world.setting(WorldSetting::Width));
     cmbVyska->showChosenItem(world.setting(WorldSetting::Height));
-    plac->setCols(world.cols);
-    plac->setRows(world.rows);
-    ResizeColumns();
+    setMapSize(world.cols, world.rows);
     for (int row = 0; row < world.rows; ++row) {
         for (int col = 0; col < world.cols; ++col)
             plac->setCell(row, col, world.cell(row, col), backColorOf(world.cell(row, col)));
