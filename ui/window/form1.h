@@ -85,7 +85,7 @@ private:
 
     // Painting and clearing map fields (painting.cpp).
     void PaintCurrentCell();
-    // The background of a field with this cell text: its type's colour, white if empty.
+    // The background of a field with this cell text: its type's colour, white without one.
     [[nodiscard]] std::uint32_t backColorOf(const QString &cellText) const;
     void plac_Click();
     void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);

@@ -2,6 +2,7 @@
 
 #include "cell_text.h"
 #include "controls/choice_combo_box.h"
+#include "field_types.h"
 #include "map/map_grid.h"
 
 #include <QLineEdit>
@@ -42,12 +43,11 @@ void Form1::PaintCurrentCell()
     UpdateCellStatus();
 }
 
-// A cell text begins with its type digit; the empty text is a cleared field's.
+// The empty text, a cleared field's, has no type piece.
 std::uint32_t Form1::backColorOf(const QString &cellText) const
 {
-    if (cellText.isEmpty())
-        return white;
-    return typeColour(fieldColors, cellText.front().digitValue()).value_or(white);
+    const std::optional<int> type = fieldTypeOf(splitCellTextViews(cellText)[0]);
+    return type ? typeColour(fieldColors, *type).value_or(white) : white;
 }
 
 void Form1::plac_Click()
