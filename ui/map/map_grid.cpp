@@ -28,6 +28,12 @@ QColor fromWindowsRgb(std::uint32_t rgb)
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
+std::uint32_t toWindowsRgb(const QColor &colour)
+{
+    return std::uint32_t(colour.red()) | (colour.green() << 8) |
+           (std::uint32_t(colour.blue()) << 16);
+}
+
 // Where each column or row begins in the viewport, and where the last one ends.
 QList<int> sectionEdges(const QHeaderView &header)
 {
@@ -152,8 +158,7 @@ std::optional<std::uint32_t> MapGrid::CellBackColor(int row, int col) const
     const std::optional<QColor> colour = m_model->background(row, col);
     if (!colour)
         return std::nullopt;
-    return std::uint32_t(colour->red()) | (colour->green() << 8) |
-           (std::uint32_t(colour->blue()) << 16);
+    return toWindowsRgb(*colour);
 }
 
 void MapGrid::setCell(int row, int col, const QString &text, std::optional<std::uint32_t> rgb)
