@@ -105,6 +105,8 @@ private:
     void connectOpening();
     void cmdOpen_Click();
     void showWorld(const WorldSnapshot &world);
+    // The window takes file drops, and every text box hands them on to it (form1_drop.cpp).
+    void acceptFileDrops();
 
     // A failure's message, not yet shown; it deletes itself when closed (failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);

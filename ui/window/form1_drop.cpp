@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 
 namespace {
@@ -33,6 +34,13 @@ QString acceptFile(QDropEvent &event)
 }
 
 } // namespace
+
+void Form1::acceptFileDrops()
+{
+    setAcceptDrops(true);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+}
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {

@@ -17,9 +17,7 @@ void Form1::connectOpening()
     cmdOpen->setToolTip(u"Otevřít svět ze souboru (%1)"_s.arg(
         cmdOpen->shortcut().toString(QKeySequence::NativeText)));
     connect(cmdOpen, &QPushButton::clicked, this, &Form1::cmdOpen_Click);
-    setAcceptDrops(true);
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        box->installEventFilter(this);
+    acceptFileDrops();
 }
 
 // Qt's own dialog rather than the system's: it reads in Czech through Qt's translations
