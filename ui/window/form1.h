@@ -53,7 +53,7 @@ protected:
     // Every way of closing the window comes here: with changes, it asks first.
     void closeEvent(QCloseEvent *event) override;
     // One local file dropped anywhere on the window is opened, any other drop refused;
-    // the text boxes hand such a drop on to the window (drop.cpp).
+    // the text boxes hand such a drop on to the window (form1_drop.cpp).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,14 +76,14 @@ private:
     // Gives the map that size and records the step, with the fields that it drops.
     void resizeMap(int cols, int rows);
 
-    // The field-type palette (palette.cpp).
+    // The field-type palette (form1_palette.cpp).
     void imgField_Click(int index);
     void imgField_MouseDown(int index);
     void imgField_MouseUp(int index);
     // The field type that painting uses, 0 to 3: the index of the checked picture.
     [[nodiscard]] std::uint8_t selectedFieldType() const;
 
-    // Painting and clearing map fields (painting.cpp).
+    // Painting and clearing map fields (form1_painting.cpp).
     void PaintCurrentCell();
     // The background of a field with this cell text: its type's colour, white without one.
     [[nodiscard]] std::uint32_t backColorOf(const QString &cellText) const;
@@ -91,32 +91,32 @@ private:
     void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void plac_DblClick();
 
-    // The status line under the map (cell_status.cpp).
+    // The status line under the map (form1_cell_status.cpp).
     void UpdateCellStatus();
     void plac_SelChange();
 
-    // Saving the world (save_command.cpp).
+    // Saving the world (form1_save.cpp).
     void cmdSave_Click();
     // Saves the world on show, which is then unchanged. A failure returns the message
     // that says why, not yet shown; it deletes itself when closed.
     [[nodiscard]] QMessageBox *saveShownWorld();
 
-    // Opening a world file (open.cpp).
+    // Opening a world file (form1_open.cpp).
     void connectOpening();
     void cmdOpen_Click();
     void showWorld(const WorldSnapshot &world);
     // The window takes file drops, and every text box hands them on to it (form1_drop.cpp).
     void acceptFileDrops();
 
-    // A failure's message, not yet shown; it deletes itself when closed (failure.cpp).
+    // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
-    // Whether the world was changed since it was opened or saved (changes.cpp).
+    // Whether the world was changed since it was opened or saved (form1_changes.cpp).
     void markChanged();
     [[nodiscard]] bool hasChanges() const;
     void watchTypedChanges();
 
-    // The map's history: every paint, clear, stroke and resize is a step (history.cpp).
+    // The map's history: every paint, clear, stroke and resize is a step (form1_history.cpp).
     void connectHistory();
     // A world opened starts a history of its own.
     void startHistory();

@@ -56,9 +56,6 @@ void keepOnOneLine(QMessageBox &box, const QString &file, int widest)
 
 } // namespace
 
-// Where buttons show icons, the style makes a new icon for each new button, and Qt keeps
-// the pixmaps of every icon it has drawn in its cache after the box is gone: every box
-// shows the first one's icon instead.
 QMessageBox *Form1::failureMessage(const QString &message, const QString &file)
 {
     auto *box =
@@ -68,6 +65,9 @@ QMessageBox *Form1::failureMessage(const QString &message, const QString &file)
     box->setTextFormat(Qt::PlainText);
     if (!file.isEmpty())
         keepOnOneLine(*box, QDir::toNativeSeparators(file), widestBox(*screen()));
+    // Where buttons show icons, the style makes a new icon for each new button, and Qt
+    // keeps the pixmaps of every icon it has drawn in its cache after the box is gone:
+    // every box shows the first one's icon instead.
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     if (!ok->icon().isNull()) {
         if (m_failureIcon.isNull())
