@@ -54,18 +54,6 @@ std::optional<ReadFailure> countFault(int type, QStringView count)
     return std::nullopt;
 }
 
-QString joined(QStringView type, QStringView unit, QStringView count)
-{
-    QString text;
-    text.reserve(type.size() + unit.size() + count.size() + 2);
-    text += type;
-    text += u';';
-    text += unit;
-    text += u';';
-    text += count;
-    return text;
-}
-
 } // namespace
 
 std::optional<int> decimalOf(QStringView text)
@@ -127,5 +115,5 @@ std::variant<QString, ReadFailure> cellTextOf(QStringView type, QStringView unit
         return fault(Kind::UnitWithoutCount, fieldCountElement, unit);
     if (std::optional<ReadFailure> bad = countFault(*fieldType, count))
         return *bad;
-    return joined(type, unit, count);
+    return paintedCellText(*fieldType, unit.toString(), count.toString());
 }
