@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -160,10 +161,8 @@ void BM_Open_Floor(benchmark::State &state)
 {
     struct Cell
     {
-        int row;
-        int col;
         QString text;
-        std::uint32_t rgb;
+        std::optional<std::uint32_t> rgb;
     };
     const QTemporaryDir folder;
     Form1 form(folder.path());
@@ -173,19 +172,16 @@ void BM_Open_Floor(benchmark::State &state)
     MapGrid *grid = form.findChild<MapGrid *>();
     std::vector<Cell> cells;
     for (int row = 0; row < grid->Rows(); ++row) {
-        for (int col = 0; col < grid->Cols(); ++col) {
-            const QColor colour =
-                grid->model()->index(row, col).data(Qt::BackgroundRole).value<QColor>();
+        for (int col = 0; col < grid->Cols(); ++col)
             cells.push_back(
-                {.row = row,
-                 .col = col,
-                 .text = grid->TextMatrix(row, col),
-                 .rgb = std::uint32_t(colour.red() | colour.green() << 8 | colour.blue() << 16)});
-        }
+                {.text = grid->TextMatrix(row, col), .rgb = grid->CellBackColor(row, col)});
     }
     for (auto _ : state) {
-        for (const Cell &cell : cells)
-            grid->setCell(cell.row, cell.col, cell.text, cell.rgb);
+        auto cell = cells.cbegin();
+        for (int row = 0; row < grid->Rows(); ++row) {
+            for (int col = 0; col < grid->Cols(); ++col, ++cell)
+                grid->setCell(row, col, cell->text, cell->rgb);
+        }
         grid->Refresh();
         QCoreApplication::processEvents();
     }
