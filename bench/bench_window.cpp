@@ -1,4 +1,5 @@
 #include "bench_worlds.h"
+#include "gui_driver.h"
 #include "map/map_grid.h"
 #include "window/form1.h"
 #include "world_text.h"
@@ -133,7 +134,7 @@ void BM_Stroke(benchmark::State &state)
         const int i = stroke % 2 ? fields - 1 - step : step;
         const int row = i / 15;
         const int col = row % 2 ? 14 - i % 15 : i % 15;
-        return grid->viewport()->mapTo(&form, grid->cellRect(row, col).center());
+        return gui::fieldPoint(*grid, QPointF(col + 0.5, row + 0.5));
     };
     QTest::mousePress(window, Qt::LeftButton, {}, pointOnPath(0));
     int step = 1;
@@ -233,17 +234,12 @@ BENCHMARK(BM_HistoryBytes_Resize)->Iterations(1);
 void BM_HistoryBytes_Stroke(benchmark::State &state)
 {
     measureStepBytes(state, [](Form1 &form) {
-        const MapGrid *grid = form.findChild<MapGrid *>();
-        QWindow *window = form.windowHandle();
-        const auto at = [&](int row, int col) {
-            return grid->viewport()->mapTo(&form, grid->cellRect(row, col).center());
-        };
-        QTest::mousePress(window, Qt::LeftButton, {}, at(0, 0));
+        QList<QPointF> path;
         for (int row = 0; row < 15; ++row) {
-            QTest::mouseMove(window, at(row, row % 2 ? 14 : 0));
-            QTest::mouseMove(window, at(row, row % 2 ? 0 : 14));
+            path.append(QPointF(row % 2 ? 14.5 : 0.5, row + 0.5));
+            path.append(QPointF(row % 2 ? 0.5 : 14.5, row + 0.5));
         }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at(14, 0));
+        gui::drag(*form.findChild<MapGrid *>(), path);
     });
 }
 BENCHMARK(BM_HistoryBytes_Stroke)->Iterations(1);
