@@ -1,7 +1,9 @@
 #include "read_failure_text.h"
 
 #include "character_count.h"
+#include "field_types.h"
 #include "file_entry_text.h"
+#include "map_size.h"
 #include "unit_catalogue.h"
 #include "world_reading.h"
 
@@ -97,9 +99,11 @@ QString reasonText(const ReadFailure &failure)
     case ReadFailure::Kind::MissingElement:
         return u"chybí prvek %1."_s.arg(name);
     case ReadFailure::Kind::BadWidth:
-        return u"šířka %1 není žádné z čísel 3 až 15."_s.arg(detail);
+        return u"šířka %1 není žádné z čísel %2 až %3."_s.arg(detail, QString::number(minMapSide),
+                                                              QString::number(maxMapSide));
     case ReadFailure::Kind::BadHeight:
-        return u"výška %1 není žádné z čísel 3 až 15."_s.arg(detail);
+        return u"výška %1 není žádné z čísel %2 až %3."_s.arg(detail, QString::number(minMapSide),
+                                                              QString::number(maxMapSide));
     case ReadFailure::Kind::LineBreak:
         return u"text prvku %1 je na více řádcích, ale jeho pole v okně má jen jeden."_s.arg(name);
     case ReadFailure::Kind::SettingTooLong:
@@ -114,7 +118,8 @@ QString reasonText(const ReadFailure &failure)
         return u"políčko má číslo %1, ale na tomto místě má mít číslo %2."_s.arg(detail,
                                                                                  failure.expected);
     case ReadFailure::Kind::BadType:
-        return u"typ políčka %1 není prázdný ani žádné z čísel 0 až 3."_s.arg(detail);
+        return u"typ políčka %1 není prázdný ani žádné z čísel 0 až %2."_s.arg(
+            detail, QString::number(fieldTypes.size() - 1));
     case ReadFailure::Kind::BadUnit:
         return u"jednotka %1 není žádná z jednotek %2."_s.arg(detail, knownUnits());
     case ReadFailure::Kind::PartsWithoutType:
