@@ -1,5 +1,6 @@
 #include "other_user.h"
 #include "posix_entries.h"
+#include "special_files.h"
 #include "world_files.h"
 #include "world_save.h"
 
@@ -11,8 +12,6 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -23,11 +22,6 @@ namespace {
 constexpr int raceMilliseconds = 3000;
 
 #ifdef Q_OS_UNIX
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
 
 // Saves again and again while the name is swapped, until the time is up or the save
 // has done what it must not (lost returns true).
@@ -43,10 +37,10 @@ void saveDuringRace(const QString &folder, const std::function<bool()> &lost)
 void swapNames(const QString &swap, const QString &target, const QString &name,
                const std::atomic<bool> &stop)
 {
-    const QByteArray regular = native(swap + u"/regular"_s);
-    const QByteArray spare = native(swap + u"/spare"_s);
-    const QByteArray link = native(target);
-    const QByteArray place = native(name);
+    const QByteArray regular = QFile::encodeName(swap + u"/regular"_s);
+    const QByteArray spare = QFile::encodeName(swap + u"/spare"_s);
+    const QByteArray link = QFile::encodeName(target);
+    const QByteArray place = QFile::encodeName(name);
     for (bool linkNext = true; !stop; linkNext = !linkNext) {
         const bool made = linkNext ? symlink(link.constData(), spare.constData()) == 0
                                    : ::link(regular.constData(), spare.constData()) == 0;
@@ -87,10 +81,10 @@ void TestSaveRaces::linkSwappedInMidSave()
     QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"other"_s) && root.mkdir(u"swap"_s));
     const QString special = root.filePath(u"other/special"_s);
     const mode_t kind = device ? S_IFCHR : S_IFIFO;
-    if (device && mknod(native(special).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    if (device && !makeDevice(special))
         QSKIP("making a device node needs root");
     if (!device)
-        QVERIFY(mkfifo(native(special).constData(), 0644) == 0);
+        QVERIFY(makePipe(special));
     QVERIFY(writeFile(root.filePath(u"swap/regular"_s), "old world"));
     const QString name = root.filePath(u"program/svet.xml"_s);
     QVERIFY(writeFile(name, "old world"));
@@ -122,15 +116,15 @@ void TestSaveRaces::linkPlantedByAnotherUser()
     QTemporaryDir sandbox;
     const QDir root = resolvedRoot(sandbox);
     // Others may pass through the sandbox to its shared folder, and read nothing else.
-    QVERIFY(chmod(native(root.path()).constData(), 0711) == 0);
+    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
     QVERIFY(root.mkdir(u"shared"_s) && root.mkdir(u"mine"_s));
     const QString shared = root.filePath(u"shared"_s);
-    QVERIFY(chmod(native(shared).constData(), 01777) == 0);
+    QVERIFY(chmod(QFile::encodeName(shared).constData(), 01777) == 0);
     const QString victim = root.filePath(u"mine/victim.xml"_s);
     QVERIFY(writeFile(victim, "victim"));
 
-    const QByteArray target = native(victim);
-    const QByteArray planted = native(shared + u"/svet.xml"_s);
+    const QByteArray target = QFile::encodeName(victim);
+    const QByteArray planted = QFile::encodeName(shared + u"/svet.xml"_s);
     const pid_t planter = startAs(unusedUserId(), [&] {
         const QDeadlineTimer deadline(raceMilliseconds * 3);
         while (!deadline.hasExpired()) {

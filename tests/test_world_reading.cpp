@@ -1,3 +1,4 @@
+#include "posix_entries.h"
 #include "special_files.h"
 #include "world_files.h"
 #include "world_reading.h"
@@ -459,16 +460,15 @@ void TestWorldReading::refusesWhatIsNoRegularFile()
     QFETCH(FileEntry, kind);
     QTemporaryDir folder;
     QString path = folder.filePath(u"svet.xml"_s);
-    const QByteArray native = QFile::encodeName(path);
     if (entry == u"folder"_s) {
         QVERIFY(QDir(folder.path()).mkdir(u"svet.xml"_s));
     } else if (entry == u"fifo"_s) {
-        QVERIFY(mkfifo(native.constData(), 0644) == 0);
+        QVERIFY(makePipe(path));
     } else if (entry == u"socket"_s) {
         QVERIFY(makeSocket(path));
     } else if (entry == u"link to fifo"_s) {
-        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u"pipe"_s)).constData(), 0644) == 0);
-        QVERIFY(QFile::link(u"pipe"_s, path));
+        QVERIFY(makePipe(folder.filePath(u"pipe"_s)));
+        QVERIFY(makeLink(u"pipe"_s, path));
     } else {
         path = entry;
     }

@@ -20,7 +20,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -378,16 +377,15 @@ void TestWorldSave::refusesWhatIsNoRegularFile()
     QTemporaryDir sandbox;
     const QDir root = resolvedRoot(sandbox);
     QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"other"_s));
-    QVERIFY(mkfifo(QFile::encodeName(root.filePath(u"other/pipe"_s)).constData(), 0644) == 0);
+    QVERIFY(makePipe(root.filePath(u"other/pipe"_s)));
     const QString name = root.filePath(u"program/svet.xml"_s);
-    const QByteArray native = QFile::encodeName(name);
     if (entry.contains(u"device"_s)) {
         const QString device = entry == u"device"_s ? name : root.filePath(u"other/device"_s);
-        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        if (!makeDevice(device))
             QSKIP("making a device node needs root");
     }
     if (entry == u"fifo"_s)
-        QVERIFY(mkfifo(native.constData(), 0644) == 0);
+        QVERIFY(makePipe(name));
     else if (entry == u"folder"_s)
         QVERIFY(root.mkdir(u"program/svet.xml"_s));
     else if (entry == u"socket"_s)
@@ -520,8 +518,7 @@ void TestWorldSave::crashedSavesLeaveNothing()
     // pipe, a folder and, where it can be made, another user's file.
     QVERIFY(writeFile(folder.filePath(u".jiny.xml:Ab12Cd"_s), "x"));
     QVERIFY(writeFile(folder.filePath(u"svet.xml.Ab12Cd"_s), "x"));
-    QVERIFY(mkfifo(QFile::encodeName(folder.filePath(u".svet.xml:pipe00"_s)).constData(), 0644) ==
-            0);
+    QVERIFY(makePipe(folder.filePath(u".svet.xml:pipe00"_s)));
     QVERIFY(QDir(folder.path()).mkdir(u".svet.xml:folder"_s));
     if (geteuid() == 0) {
         const QString others = folder.filePath(u".svet.xml:others"_s);
