@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -24,14 +22,14 @@ ReadFailure notARegularFile(const QString &path, FileEntry entry)
     return {.kind = ReadFailure::Kind::NotARegularFile, .path = path, .entry = entry};
 }
 
-// Reads the open file whole. One byte more than its size is asked for, so that a file
-// that grew since is still measured against the limit.
+// Reads the open file whole. One byte more than its size is asked for: getting it shows
+// the file grew since it was measured, and at the limit that it grew past it.
 std::variant<QByteArray, ReadFailure> readOpenFile(QFile &file, const QString &path, qint64 size,
                                                    qint64 maxBytes)
 {
     if (size > maxBytes)
         return failure(ReadFailure::Kind::TooLarge, path);
-    QByteArray bytes = file.read(std::min(size, maxBytes) + 1);
+    QByteArray bytes = file.read(size + 1);
     if (file.error() != QFile::NoError)
         return failure(ReadFailure::Kind::Unreadable, path, file.errorString());
     if (bytes.size() > maxBytes)
