@@ -19,9 +19,9 @@ int lineAt(QByteArrayView bytes, qsizetype offset)
     return int(bytes.first(offset).count('\n')) + 1;
 }
 
-ReadFailure invalidBytes(QStringView encoding, int line)
+ReadFailure encodingFailure(Kind kind, QStringView encoding, int line)
 {
-    return {.kind = Kind::InvalidBytes, .line = line, .detail = encoding.toString()};
+    return {.kind = kind, .line = line, .detail = encoding.toString()};
 }
 
 // The encoding named by the XML declaration, none where there is no declaration or it
@@ -43,7 +43,7 @@ std::variant<QString, ReadFailure> decodeWindows1250(QByteArrayView bytes)
 {
     QString text = fromWindows1250(bytes);
     if (const qsizetype unassigned = text.indexOf(QChar::ReplacementCharacter); unassigned >= 0)
-        return invalidBytes(windows1250, lineAt(bytes, unassigned));
+        return encodingFailure(Kind::InvalidBytes, windows1250, lineAt(bytes, unassigned));
     return text;
 }
 
@@ -76,13 +76,8 @@ std::variant<QString, ReadFailure> decodeUtf8(QByteArrayView bytes)
                                                      QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return invalidBytes(utf8, firstNonUtf8Line(bytes));
+        return encodingFailure(Kind::InvalidBytes, utf8, firstNonUtf8Line(bytes));
     return text;
-}
-
-ReadFailure encodingFailure(Kind kind, const QString &encoding, int line)
-{
-    return {.kind = kind, .line = line, .detail = encoding};
 }
 
 } // namespace
