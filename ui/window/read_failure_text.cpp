@@ -29,7 +29,7 @@ QString element(const QString &name)
     return u'<' + name + u'>';
 }
 
-QString characterCount(int count)
+QString charactersText(int count)
 {
     if (count == 1)
         return u"1 znak"_s;
@@ -108,7 +108,7 @@ QString reasonText(const ReadFailure &failure)
         return u"text prvku %1 je na více řádcích, ale jeho pole v okně má jen jeden."_s.arg(name);
     case ReadFailure::Kind::SettingTooLong:
         return u"text %1 prvku %2 je delší, než jeho pole v okně pojme (nejvýš %3)."_s.arg(
-            detail, name, characterCount(failure.limit));
+            detail, name, charactersText(failure.limit));
     case ReadFailure::Kind::BadClass:
         return u"prvek <class> má obsahovat 0, ne %1."_s.arg(detail);
     case ReadFailure::Kind::RecordCount:
@@ -133,7 +133,7 @@ QString reasonText(const ReadFailure &failure)
         return u"počet jednotek %1 není větší než 0."_s.arg(detail);
     case ReadFailure::Kind::CountTooLong:
         return u"počet jednotek %1 je delší, než pole „Počet:“ pojme (nejvýš %2)."_s.arg(
-            detail, characterCount(failure.limit));
+            detail, charactersText(failure.limit));
     case ReadFailure::Kind::CountWithSeparator:
         return u"počet jednotek %1 obsahuje středník, který text políčka rozděluje."_s.arg(detail);
     }
