@@ -136,17 +136,14 @@ e2e_start() {
     e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')
 }
 
+e2e_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# E2E_PID is cleared first: e2e_wait_for gives up when that program ends.
 e2e_wait_for_end() {
-    local deadline=$((SECONDS + E2E_TIMEOUT)) status=0
-    while kill -0 "$E2E_PID" 2>/dev/null; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "timed out after ${E2E_TIMEOUT}s waiting for the program to end" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    wait "$E2E_PID" || status=$?
+    local pid=$E2E_PID status=0
     E2E_PID=
+    e2e_wait_for "the program to end" e2e_ended "$pid"
+    wait "$pid" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "the program ended with the status $status" >&2
         exit 1
