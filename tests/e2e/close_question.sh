@@ -7,10 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
 
 question='Uložit změny ve světě „svet“?'
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 asked() { e2e_has_accessible label "$question"; }
 not_asked() { ! asked; }
 # Only the program itself lies in its folder: nothing was saved.

@@ -30,6 +30,7 @@
 #   e2e_wait_for_accessible ROLE NAME [TEXT]
 #                             wait until a screen reader sees an object of that role and
 #                             name (and text), e.g. label "Skála", or text "Počet:" "3"
+#   fail MESSAGE...           print the message and end the test as failed
 #
 # Everything started here is stopped, and the temporary folder removed, when the test
 # script exits. Needs Xvfb, xdotool, dbus-daemon, the system's python3 with pyatspi and,
@@ -48,6 +49,11 @@ e2e_cleanup() {
     rm -rf "$e2e_root"
 }
 trap e2e_cleanup EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 e2e_wait_for() {
     local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))

@@ -7,10 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
 
 golden=$e2e_lib/../data/world_3x3.xml
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 cell_shows() { [ "$(cell_name "$1" "$2")" = "$3" ] || { cell_name "$1" "$2" >&2; false; }; }
 dialog_focus() { [ "$(atspi focused)" = "text|Název souboru:" ]; }
 

@@ -11,10 +11,6 @@
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 focus_is() { [ "$(atspi focused)" = "$1" ]; }
 checked() { atspi states "radio button" "$1" | grep -x checked >/dev/null; }
 more_than() { [ "$(times_announced "$1")" -gt "$2" ]; }
