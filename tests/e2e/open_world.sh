@@ -7,15 +7,20 @@ set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
 
 golden=$e2e_lib/../data/world_3x3.xml
-cell_shows() { [ "$(cell_name "$1" "$2")" = "$3" ] || { cell_name "$1" "$2" >&2; false; }; }
+# The field's name is read once; on a mismatch it is printed, for the failure.
+cell_shows() {
+    local name
+    name=$(cell_name "$1" "$2")
+    [ "$name" = "$3" ] || { echo "row $1, column $2: $name" >&2; false; }
+}
 dialog_focus() { [ "$(atspi focused)" = "text|Název souboru:" ]; }
 
 # What a person sees of tests/data/world_3x3.xml, opened as $1 says.
 world_shown() {
     e2e_wait_for "the world opened $1" \
         cell_shows 0 0 "řádek 0, sloupec 0: Normál, Beruška 5"
-    cell_shows 1 1 "řádek 1, sloupec 1: Normál, Komár 12" || fail "row 1, column 1: $(cell_name 1 1)"
-    cell_shows 2 2 "řádek 2, sloupec 2: Bažina, Šváb 2" || fail "row 2, column 2: $(cell_name 2 2)"
+    cell_shows 1 1 "řádek 1, sloupec 1: Normál, Komár 12" || exit 1
+    cell_shows 2 2 "řádek 2, sloupec 2: Bažina, Šváb 2" || exit 1
     e2e_wait_for_accessible label "0×0  0;Beruška;5"
     e2e_wait_for_accessible text "" "3" # the size lists' text fields
 }
@@ -54,7 +59,7 @@ close_window
 e2e_start "$1" "$named" "$typed"
 e2e_wait_for_accessible label "Program otevře jen jeden svět, dostal však i druhý soubor \
 „$typed“. Spouští se nanejvýš s jedním souborem: orvanta SOUBOR. Zobrazuje se prázdný svět."
-cell_shows 0 0 "řádek 0, sloupec 0: prázdné" || fail "row 0, column 0: $(cell_name 0 0)"
-cell_shows 9 9 "řádek 9, sloupec 9: prázdné" || fail "row 9, column 9: $(cell_name 9 9)"
+cell_shows 0 0 "řádek 0, sloupec 0: prázdné" || exit 1
+cell_shows 9 9 "řádek 9, sloupec 9: prázdné" || exit 1
 e2e_wait_for_accessible text "" "10"
 echo "1 passed, 0 failed"
