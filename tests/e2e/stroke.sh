@@ -10,7 +10,7 @@ source "$(dirname "$0")/atspi_lib.sh"
 
 # The centre of a map field on the screen: x y.
 field() { atspi cell "$1" "$2" | cut -d'|' -f2; }
-off_the_window() { echo 750 300; } # the window is 579 pixels wide, at the left edge
+off_the_window() { echo $((e2e_width + 100)) 300; } # the window lies at the left edge
 # The pointer moves there with the button held: a jump, as a fast hand makes it.
 to() { xdotool mousemove "$@"; }
 # The pointer creeps there from where it is, three pixels at a time.
