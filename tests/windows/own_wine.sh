@@ -50,6 +50,4 @@ start_display() {
 
 make_prefix
 start_display
-status=0
-"$@" || status=$?
-exit "$status"
+"$@"
