@@ -39,11 +39,10 @@ function(orvanta_debian_text package source destination)
     orvanta_windows_text(${source} ${destination})
 endfunction()
 
-foreach(licence qt6-base-dev:Qt gcc-mingw-w64-x86-64-posix-runtime:GCC
-                mingw-w64-x86-64-dev:winpthreads)
-    string(REPLACE ":" ";" licence ${licence})
-    list(GET licence 0 package)
-    list(GET licence 1 name)
+# Each package and the name of its licence's file.
+set(licence_packages qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)
+set(licence_names Qt GCC winpthreads)
+foreach(package name IN ZIP_LISTS licence_packages licence_names)
     orvanta_debian_text(${package} /usr/share/doc/${package}/copyright LICENSES/${name}.txt)
 endforeach()
 foreach(name LGPL-3 GPL-3)
