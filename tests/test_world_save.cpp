@@ -62,8 +62,7 @@ bool savesAs(uid_t user, const QString &folder, const std::optional<SaveFailure>
 QStringList entriesOf(const QString &folder)
 {
     QStringList entries;
-    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                      QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString &name : allEntriesOf(folder)) {
         const QString path = QDir(folder).filePath(name);
         entries << u"%1 %2 %3"_s.arg(name).arg(kindAt(path)).arg(QFile::symLinkTarget(path));
     }
