@@ -1,13 +1,12 @@
 #include "czech_translations.h"
 #include "form_window.h"
 #include "message_boxes.h"
+#include "qt_czech_translations.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
 #include "window_state.h"
 #include "world_files.h"
 
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -173,8 +172,7 @@ void TestChanges::changeAsksBeforeClosing()
 
 void TestChanges::questionOffersToSaveNotToSaveOrGoBack()
 {
-    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_cs.qm"_s;
-    if (!QFileInfo::exists(qtbase))
+    if (!qtCzechTranslationsInstalled())
         QSKIP("Qt's Czech translations are not installed (Debian: qt6-translations-l10n)");
     FormWindow w;
     QVERIFY(w.exposed());

@@ -1,9 +1,8 @@
 #include "czech_translations.h"
+#include "qt_czech_translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -25,8 +24,7 @@ private slots:
 
 void TestCzechTexts::initTestCase()
 {
-    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_cs.qm"_s;
-    if (!QFileInfo::exists(qtbase))
+    if (!qtCzechTranslationsInstalled())
         QSKIP("Qt's Czech translations are not installed (Debian: qt6-translations-l10n)");
     installCzechTranslations(*qApp);
 }

@@ -1,6 +1,7 @@
 #include "czech_translations.h"
 #include "form_window.h"
 #include "message_boxes.h"
+#include "qt_czech_translations.h"
 #include "window_state.h"
 #include "world_files.h"
 
@@ -9,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLibraryInfo>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -348,8 +348,7 @@ void TestOpenCommand::brokenFileChangesNothing()
 
 void TestOpenCommand::dialogOffersWorldsFromTheProgramFolder()
 {
-    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_cs.qm"_s;
-    const bool czech = QFileInfo::exists(qtbase);
+    const bool czech = qtCzechTranslationsInstalled();
     if (czech)
         installCzechTranslations(*qApp);
     FormWindow w;
