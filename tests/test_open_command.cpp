@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString exampleWorldPath()
-{
-    return QFINDTESTDATA("data/world_3x3.xml");
-}
-
 QFileDialog *openDialog()
 {
     return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -179,17 +174,12 @@ void expectToolsKept(const FormWindow &w)
     QCOMPARE(w.box(u"txtUnitCount"_s).text(), u"7"_s);
 }
 
-// A copy of the example world in the sandbox, outside the program's folder, with the
-// first occurrence of one text replaced.
+// A copy of the example world in the sandbox, outside the program's folder, with the one
+// place that holds from changed to to.
 QString brokenCopy(const FormWindow &w, const QByteArray &from, const QByteArray &to)
 {
-    QByteArray bytes = exampleWorldFile();
-    const qsizetype at = bytes.indexOf(from);
-    if (at < 0)
-        return {};
-    bytes.replace(at, from.size(), to);
     const QString path = w.sandbox.filePath(u"broken.xml"_s);
-    return writeFile(path, bytes) ? path : QString();
+    return writeFile(path, exampleWith(from, to)) ? path : QString();
 }
 
 // The message that comes up once the file was chosen, read and closed with its button.

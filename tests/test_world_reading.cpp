@@ -25,19 +25,6 @@ namespace {
 
 using Kind = ReadFailure::Kind;
 
-// The bytes with the one place that holds from changed to to.
-QByteArray replacedOnce(QByteArray bytes, const QByteArray &from, const QByteArray &to)
-{
-    if (bytes.count(from) != 1)
-        qFatal("\"%s\" is not in the bytes exactly once", from.constData());
-    return bytes.replace(from, to);
-}
-
-QByteArray exampleWith(const QByteArray &from, const QByteArray &to)
-{
-    return replacedOnce(exampleWorldFile(), from, to);
-}
-
 // The example file as a text editor saves it in UTF-8.
 QByteArray exampleInUtf8()
 {

@@ -57,8 +57,27 @@ inline WorldSnapshot exampleWorld()
     return world;
 }
 
+inline QString exampleWorldPath()
+{
+    return QFINDTESTDATA("data/world_3x3.xml");
+}
+
 // tests/data/world_3x3.xml, byte for byte.
 inline QByteArray exampleWorldFile()
 {
-    return contentOf(QFINDTESTDATA("data/world_3x3.xml"));
+    return contentOf(exampleWorldPath());
+}
+
+// The bytes with the one place that holds from changed to to.
+inline QByteArray replacedOnce(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    if (bytes.count(from) != 1)
+        qFatal("\"%s\" is not in the bytes exactly once", from.constData());
+    return bytes.replace(from, to);
+}
+
+// The example world's file with the one place that holds from changed to to.
+inline QByteArray exampleWith(const QByteArray &from, const QByteArray &to)
+{
+    return replacedOnce(exampleWorldFile(), from, to);
 }
