@@ -106,15 +106,9 @@ class TestChanges : public QObject
 
 private slots:
     void initTestCase();
-    void changeAsksBeforeClosing_data();
-    void changeAsksBeforeClosing();
+    void closingAsksOnlyAfterAChange_data();
+    void closingAsksOnlyAfterAChange();
     void questionOffersToSaveNotToSaveOrGoBack();
-    void withoutChangeClosesAtOnce_data();
-    void withoutChangeClosesAtOnce();
-    void closingAfterSaving_data();
-    void closingAfterSaving();
-    void undoingToTheSaveLeavesNothingToSave_data();
-    void undoingToTheSaveLeavesNothingToSave();
     void answerThatCloses_data();
     void answerThatCloses();
     void goingBackKeepsWindowAndMap_data();
@@ -127,11 +121,13 @@ void TestChanges::initTestCase()
     installCzechTranslations(*qApp);
 }
 
-void TestChanges::changeAsksBeforeClosing_data()
+void TestChanges::closingAsksOnlyAfterAChange_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::addColumn<QString>("asked");
-    const QString svet = question(u"svet"_s);
+    QTest::addColumn<QStringList>("asked"); // the question the close asks, if any
+    const QStringList svet{question(u"svet"_s)};
+    const QStringList nothing;
+    // Every change of the map or of a setting asks before the window closes.
     QTest::newRow("click paints") << Edit(paintCell) << svet;
     QTest::newRow("Enter paints") << pressOnMap(0, 0, Qt::Key_Return) << svet;
     QTest::newRow("Space paints") << pressOnMap(0, 0, Qt::Key_Space) << svet;
@@ -141,8 +137,9 @@ void TestChanges::changeAsksBeforeClosing_data()
     QTest::newRow("height chosen") << choose(u"cmbVyska"_s, u"5"_s) << svet;
     QTest::newRow("unit chosen") << choose(u"cmbUnits"_s, u"Beruška"_s) << svet;
     QTest::newRow("name typed") << typeInto(u"txtName"_s, u"Jarní louka"_s)
-                                << question(u"Jarní louka"_s);
-    QTest::newRow("name emptied") << typeInto(u"txtName"_s, QString()) << question(QString());
+                                << QStringList{question(u"Jarní louka"_s)};
+    QTest::newRow("name emptied") << typeInto(u"txtName"_s, QString())
+                                  << QStringList{question(QString())};
     QTest::newRow("width typed") << typeInto(u"cmbSirka"_s, u"12"_s) << svet;
     QTest::newRow("height typed") << typeInto(u"cmbVyska"_s, u"7"_s) << svet;
     QTest::newRow("speed typed") << typeInto(u"txtSpeed"_s, u"5"_s) << svet;
@@ -155,19 +152,79 @@ void TestChanges::changeAsksBeforeClosing_data()
     QTest::newRow("count typed") << typeInto(u"txtUnitCount"_s, u"3"_s) << svet;
     QTest::newRow("author pasted")
         << Edit([](FormWindow &w) { w.pasteInto(u"txtAutor"_s, u"Petr"_s); }) << svet;
+
+    // What changes nothing lets the window close at once.
+    QTest::newRow("untouched") << Edit([](FormWindow &) {}) << nothing;
+    QTest::newRow("arrow key on the map") << pressOnMap(0, 0, Qt::Key_Down) << nothing;
+    QTest::newRow("field type chosen")
+        << Edit([](FormWindow &w) { w.selectFieldType(2); }) << nothing;
+    QTest::newRow("tabbing through the boxes")
+        << Edit([](FormWindow &w) { QVERIFY(gui::tabTo(w.box(u"txtMax"_s))); }) << nothing;
+
+    // A save leaves nothing to save until the next change; a refused one leaves the change.
+    QTest::newRow("saved") << Edit([](FormWindow &w) {
+        paintCell(w);
+        w.typeInto(u"txtAutor"_s, u"Eva"_s);
+        save(w);
+    }) << nothing;
+    QTest::newRow("changed after saving") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        gui::doubleClickCell(w.plac(), 2, 5);
+    }) << svet;
+    QTest::newRow("save refused") << Edit([](FormWindow &w) {
+        paintCell(w);
+        w.typeInto(u"txtName"_s, u"a/b"_s);
+        QVERIFY(!saveAndReadTheMessage(w).isEmpty());
+    }) << QStringList{question(u"a/b"_s)};
+
+    // The map's history tells whether the map changed since the save: the close asks
+    // nothing once the steps since are undone.
+    QTest::newRow("painted and undone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        undo(w);
+    }) << nothing;
+    QTest::newRow("saved, painted and undone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        gui::clickCell(w.plac(), 1, 1);
+        w.choose(u"cmbVyska"_s, u"4"_s);
+        QVERIFY(gui::tabTo(w.plac()));
+        undo(w);
+        undo(w);
+    }) << nothing;
+    QTest::newRow("undone past the save") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        undo(w);
+    }) << svet;
+    QTest::newRow("undone to the save and redone") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        paintCell(w);
+        undo(w);
+        redo(w);
+    }) << svet;
+    QTest::newRow("typed, painted and undone") << Edit([](FormWindow &w) {
+        w.typeInto(u"txtAutor"_s, u"Eva"_s);
+        paintCell(w);
+        undo(w);
+    }) << svet;
 }
 
-void TestChanges::changeAsksBeforeClosing()
+// Closes with Cancel as the answer to a question: the window stays exactly when one
+// was asked.
+void TestChanges::closingAsksOnlyAfterAChange()
 {
     QFETCH(Edit, edit);
-    QFETCH(QString, asked);
+    QFETCH(QStringList, asked);
     FormWindow w;
     QVERIFY(w.exposed());
     edit(w);
     const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
-    QCOMPARE(closing.shown, QStringList({asked}));
-    QVERIFY(!closing.closed);
-    QVERIFY(w.form.isVisible());
+    QCOMPARE(closing.shown, asked);
+    QCOMPARE(closing.closed, asked.isEmpty());
+    QCOMPARE(w.form.isVisible(), !asked.isEmpty());
 }
 
 void TestChanges::questionOffersToSaveNotToSaveOrGoBack()
@@ -188,116 +245,6 @@ void TestChanges::questionOffersToSaveNotToSaveOrGoBack()
     };
     QCOMPARE(closeAnswering(w, {readButtons}).shown, QStringList({question(u"svet"_s)}));
     QCOMPARE(buttons, QStringList({u"Uložit"_s, u"Neukládat"_s, u"Zrušit"_s, u"Uložit"_s}));
-}
-
-void TestChanges::withoutChangeClosesAtOnce_data()
-{
-    QTest::addColumn<Edit>("edit");
-    QTest::newRow("untouched") << Edit([](FormWindow &) {});
-    QTest::newRow("arrow key on the map") << pressOnMap(0, 0, Qt::Key_Down);
-    QTest::newRow("field type chosen") << Edit([](FormWindow &w) { w.selectFieldType(2); });
-    QTest::newRow("tabbing through the boxes")
-        << Edit([](FormWindow &w) { QVERIFY(gui::tabTo(w.box(u"txtMax"_s))); });
-}
-
-void TestChanges::withoutChangeClosesAtOnce()
-{
-    QFETCH(Edit, edit);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    edit(w);
-    const Closing closing = closeAnswering(w);
-    QCOMPARE(closing.shown, QStringList());
-    QVERIFY(closing.closed);
-}
-
-void TestChanges::closingAfterSaving_data()
-{
-    QTest::addColumn<Edit>("beforeSaving");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<Edit>("afterSaving");
-    QTest::addColumn<QStringList>("asked");
-    const Edit nothing = [](FormWindow &) {
-    };
-    QTest::newRow("saved") << Edit([](FormWindow &w) {
-        paintCell(w);
-        w.typeInto(u"txtAutor"_s, u"Eva"_s);
-    }) << false << nothing << QStringList();
-    QTest::newRow("changed after saving") << Edit(paintCell) << false << Edit([](FormWindow &w) {
-        gui::doubleClickCell(w.plac(), 2, 5);
-    }) << QStringList({question(u"svet"_s)});
-    QTest::newRow("save refused") << Edit([](FormWindow &w) {
-        paintCell(w);
-        w.typeInto(u"txtName"_s, u"a/b"_s);
-    }) << true << nothing << QStringList({question(u"a/b"_s)});
-}
-
-void TestChanges::closingAfterSaving()
-{
-    QFETCH(Edit, beforeSaving);
-    QFETCH(bool, refused);
-    QFETCH(Edit, afterSaving);
-    QFETCH(QStringList, asked);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    beforeSaving(w);
-    QCOMPARE(saveAndReadTheMessage(w).isEmpty(), !refused);
-    afterSaving(w);
-    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
-    QCOMPARE(closing.shown, asked);
-    QCOMPARE(closing.closed, asked.isEmpty());
-}
-
-void TestChanges::undoingToTheSaveLeavesNothingToSave_data()
-{
-    QTest::addColumn<Edit>("edit");
-    QTest::addColumn<QStringList>("asked");
-    const QStringList nothing;
-    const QStringList asked{question(u"svet"_s)};
-    QTest::newRow("painted and undone") << Edit([](FormWindow &w) {
-        paintCell(w);
-        undo(w);
-    }) << nothing;
-    QTest::newRow("saved, painted and undone") << Edit([](FormWindow &w) {
-        paintCell(w);
-        save(w);
-        gui::clickCell(w.plac(), 1, 1);
-        w.choose(u"cmbVyska"_s, u"4"_s);
-        QVERIFY(gui::tabTo(w.plac()));
-        undo(w);
-        undo(w);
-    }) << nothing;
-    QTest::newRow("undone past the save") << Edit([](FormWindow &w) {
-        paintCell(w);
-        save(w);
-        undo(w);
-    }) << asked;
-    QTest::newRow("undone to the save and redone") << Edit([](FormWindow &w) {
-        paintCell(w);
-        save(w);
-        paintCell(w);
-        undo(w);
-        redo(w);
-    }) << asked;
-    QTest::newRow("typed, painted and undone") << Edit([](FormWindow &w) {
-        w.typeInto(u"txtAutor"_s, u"Eva"_s);
-        paintCell(w);
-        undo(w);
-    }) << asked;
-}
-
-// The map's history tells whether the map changed since the save: the close asks
-// nothing once the steps since are undone.
-void TestChanges::undoingToTheSaveLeavesNothingToSave()
-{
-    QFETCH(Edit, edit);
-    QFETCH(QStringList, asked);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    edit(w);
-    const Closing closing = closeAnswering(w, {clickOn(QMessageBox::Cancel)});
-    QCOMPARE(closing.shown, asked);
-    QCOMPARE(closing.closed, asked.isEmpty());
 }
 
 void TestChanges::answerThatCloses_data()
