@@ -10,12 +10,16 @@ bool carriesUnits(int fieldType, QStringView countText)
     return readLeadingNumber(countText) > 0 && fieldType != impassableFieldType;
 }
 
-QString paintedCellText(int fieldType, const QString &unitName, const QString &countText)
+// In one allocation: reading a world builds a cell text for every field with units.
+QString paintedCellText(int fieldType, QStringView unitName, QStringView countText)
 {
-    const QString typeDigit = QString::number(fieldType);
+    const QChar typeDigit(u'0' + fieldType);
     if (!carriesUnits(fieldType, countText))
         return typeDigit + u";;"_s;
-    return typeDigit + u';' + unitName + u';' + countText;
+    QString text;
+    text.reserve(unitName.size() + countText.size() + 3);
+    text.append(typeDigit).append(u';').append(unitName).append(u';').append(countText);
+    return text;
 }
 
 std::array<QStringView, 3> splitCellTextViews(QStringView cellText)

@@ -22,8 +22,7 @@ inline constexpr int unitCountMaxLength = 5;
 
 // The text that painting writes for field type 0..3, with units where carriesUnits says
 // so. The unit name and the count text go in exactly as typed.
-[[nodiscard]] QString paintedCellText(int fieldType, const QString &unitName,
-                                      const QString &countText);
+[[nodiscard]] QString paintedCellText(int fieldType, QStringView unitName, QStringView countText);
 
 // Splits at every ";" and keeps the first three pieces: type, unit and count. The empty
 // text reads as ";;" and missing pieces read as empty.

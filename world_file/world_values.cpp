@@ -115,5 +115,5 @@ std::variant<QString, ReadFailure> cellTextOf(QStringView type, QStringView unit
         return fault(Kind::UnitWithoutCount, fieldCountElement, unit);
     if (std::optional<ReadFailure> bad = countFault(*fieldType, count))
         return *bad;
-    return paintedCellText(*fieldType, unit.toString(), count.toString());
+    return paintedCellText(*fieldType, unit, count);
 }
