@@ -1,7 +1,6 @@
 #include "czech_translations.h"
 #include "form_window.h"
 #include "message_boxes.h"
-#include "qt_czech_translations.h"
 #include "save_failures.h"
 #include "window/save_failure_text.h"
 #include "window_state.h"
@@ -13,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +35,36 @@ void pressEscape(QMessageBox &box)
     QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
 }
 
+// Alt and a button's underlined letter, held together as a person does.
+Answer pressAltWith(Qt::Key letter)
+{
+    return [letter](QMessageBox &box) {
+        QTest::keyPress(box.windowHandle(), Qt::Key_Alt);
+        QTest::keyClick(box.windowHandle(), letter, Qt::AltModifier);
+        QTest::keyRelease(box.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    };
+}
+
+// A button as a screen reader gets it: its name and the keys that press it.
+QString heardButton(QAbstractButton &button)
+{
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&button);
+    QAccessibleActionInterface *action = spoken->actionInterface();
+    const QStringList keys =
+        action ? action->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+               : QStringList();
+    return spoken->text(QAccessible::Name) + u" ("_s + keys.join(u", "_s) + u')';
+}
+
+// Whether the box has gone, or is pressing a button: a button's Alt key presses it
+// visibly first and clicks it a moment later, as a click's press and release would.
+bool tookAnswer(const QMessageBox &box)
+{
+    const QList<QAbstractButton *> buttons = box.buttons();
+    return !box.isVisible() ||
+           std::any_of(buttons.begin(), buttons.end(), [](auto *b) { return b->isDown(); });
+}
+
 // What came of closing the window: whether it closed, and the text of every message
 // box that showed on the way, in order.
 struct Closing
@@ -44,7 +74,8 @@ struct Closing
 };
 
 // Closes the window as its title bar's close button does, and answers each message box
-// that comes up with the next answer; a box beyond the answers is noted and escaped.
+// that comes up with the next answer; a box beyond the answers, or one that its answer
+// left open, is noted and escaped.
 Closing closeAnswering(FormWindow &w, QList<Answer> answers = {})
 {
     Closing closing;
@@ -61,6 +92,11 @@ Closing closeAnswering(FormWindow &w, QList<Answer> answers = {})
             pressEscape(*box);
         } else {
             answers.takeFirst()(*box);
+        }
+        // An answer that the box did not take would leave the close waiting for ever.
+        if (!tookAnswer(*box)) {
+            closing.shown << u"(the answer left the box open)"_s;
+            pressEscape(*box);
         }
     });
     person.start(10);
@@ -227,45 +263,47 @@ void TestChanges::closingAsksOnlyAfterAChange()
     QCOMPARE(w.form.isVisible(), !asked.isEmpty());
 }
 
+// Each answer has a letter of its own that Alt presses, and Enter still saves.
 void TestChanges::questionOffersToSaveNotToSaveOrGoBack()
 {
-    if (!qtCzechTranslationsInstalled())
-        QSKIP("Qt's Czech translations are not installed (Debian: qt6-translations-l10n)");
     FormWindow w;
     QVERIFY(w.exposed());
     paintCell(w);
     QStringList buttons;
     const Answer readButtons = [&](QMessageBox &box) {
-        // A person sees a mnemonic's letter underlined, not its marker.
         for (QMessageBox::StandardButton button :
              {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
-            buttons << box.button(button)->text().remove(u'&');
-        buttons << box.defaultButton()->text().remove(u'&');
+            buttons << heardButton(*box.button(button));
+        buttons << box.defaultButton()->text();
         pressEscape(box);
     };
     QCOMPARE(closeAnswering(w, {readButtons}).shown, QStringList({question(u"svet"_s)}));
-    QCOMPARE(buttons, QStringList({u"Uložit"_s, u"Neukládat"_s, u"Zrušit"_s, u"Uložit"_s}));
+    QCOMPARE(buttons, QStringList({u"Uložit (Alt+U)"_s, u"Neukládat (Alt+N)"_s, u"Zrušit (Alt+Z)"_s,
+                                   u"&Uložit"_s}));
 }
 
 void TestChanges::answerThatCloses_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QByteArray>("line"); // of svet.xml
-    QTest::newRow("Uložit") << QMessageBox::Save << QStringList({u"svet.xml"_s})
-                            << QByteArray("\r\n<fld><id>25</id><t>0</t><u></u><c></c></fld>\r\n");
-    QTest::newRow("Neukládat") << QMessageBox::Discard << QStringList() << QByteArray();
+    const QStringList saved{u"svet.xml"_s};
+    const QByteArray painted("\r\n<fld><id>25</id><t>0</t><u></u><c></c></fld>\r\n");
+    QTest::newRow("Uložit") << clickOn(QMessageBox::Save) << saved << painted;
+    QTest::newRow("Alt+U") << pressAltWith(Qt::Key_U) << saved << painted;
+    QTest::newRow("Neukládat") << clickOn(QMessageBox::Discard) << QStringList() << QByteArray();
+    QTest::newRow("Alt+N") << pressAltWith(Qt::Key_N) << QStringList() << QByteArray();
 }
 
 void TestChanges::answerThatCloses()
 {
-    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(Answer, answer);
     QFETCH(QStringList, files);
     QFETCH(QByteArray, line);
     FormWindow w;
     QVERIFY(w.exposed());
     paintCell(w);
-    const Closing closing = closeAnswering(w, {clickOn(answer)});
+    const Closing closing = closeAnswering(w, {answer});
     QCOMPARE(closing.shown, QStringList({question(u"svet"_s)}));
     QVERIFY(closing.closed);
     QCOMPARE(filesIn(w.folder.path()), files);
@@ -277,6 +315,7 @@ void TestChanges::goingBackKeepsWindowAndMap_data()
     QTest::addColumn<Answer>("answer");
     QTest::newRow("Zrušit") << clickOn(QMessageBox::Cancel);
     QTest::newRow("Escape") << Answer(pressEscape);
+    QTest::newRow("Alt+Z") << pressAltWith(Qt::Key_Z);
 }
 
 void TestChanges::goingBackKeepsWindowAndMap()

@@ -21,9 +21,12 @@ QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *
     // The name is the user's own text, which must show as typed.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
-    // Qt's Czech text is "Zahodit" (on GNOME "Zavřít bez uložení", wrong when another
-    // world is opened instead): the button says what it does, leaving the world unsaved.
-    box.button(QMessageBox::Discard)->setText(u"Neukládat"_s);
+    // Our own texts, each with its Alt key as in Windows' own boxes. Qt's Czech
+    // translation has none, and its "Zahodit" (on GNOME "Zavřít bez uložení", wrong when
+    // another world is opened instead) does not say that the world stays unsaved.
+    box.button(QMessageBox::Save)->setText(u"&Uložit"_s);
+    box.button(QMessageBox::Discard)->setText(u"&Neukládat"_s);
+    box.button(QMessageBox::Cancel)->setText(u"&Zrušit"_s);
     return QMessageBox::StandardButton(box.exec());
 }
 
