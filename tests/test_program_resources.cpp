@@ -1,6 +1,7 @@
 // What the built orvanta.exe tells Windows about itself before it runs: the version and
-// the maker that Explorer shows in its properties, and the manifest that the loader
-// reads (resource type 24, id 1). Built for Windows only; run there or under Wine.
+// the maker that Explorer shows in its properties, the manifest that the loader reads
+// (resource type 24, id 1), and the language of every resource. Built for Windows only;
+// run there or under Wine.
 
 #include "orvanta_version.h"
 
@@ -10,6 +11,8 @@
 #include <QXmlStreamReader>
 
 #include <windows.h>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -42,18 +45,32 @@ QString versionText(QByteArray &info, const QString &key)
     return QString::fromWCharArray(static_cast<const wchar_t *>(value));
 }
 
+// The program file loaded as data, for reading its resources; null when it cannot be.
+struct ProgramModule
+{
+    ProgramModule()
+        : handle(LoadLibraryExW(programFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE))
+    {}
+    ~ProgramModule()
+    {
+        if (handle)
+            FreeLibrary(handle);
+    }
+    ProgramModule(const ProgramModule &) = delete;
+    ProgramModule &operator=(const ProgramModule &) = delete;
+    HMODULE handle;
+};
+
 QByteArray manifest()
 {
-    HMODULE module = LoadLibraryExW(programFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module)
+    const ProgramModule module;
+    if (!module.handle)
         return {};
-    QByteArray text;
-    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
-        const void *data = LockResource(LoadResource(module, found));
-        text = QByteArray(static_cast<const char *>(data), SizeofResource(module, found));
-    }
-    FreeLibrary(module);
-    return text;
+    HRSRC found = FindResourceW(module.handle, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    if (!found)
+        return {};
+    const void *data = LockResource(LoadResource(module.handle, found));
+    return QByteArray(static_cast<const char *>(data), SizeofResource(module.handle, found));
 }
 
 // Every value that the manifest gives an element at the path (local names from the
@@ -84,6 +101,55 @@ QStringList manifestValues(const QByteArray &text, const QString &path, const QS
     return reader.hasError() ? QStringList{reader.errorString()} : values;
 }
 
+QString typeName(LPCWSTR type)
+{
+    if (!IS_INTRESOURCE(type))
+        return QString::fromWCharArray(type);
+    const std::pair<LPCWSTR, QString> known[] = {{RT_ICON, u"icon"_s},
+                                                 {RT_GROUP_ICON, u"icon group"_s},
+                                                 {RT_VERSION, u"version"_s},
+                                                 {RT_MANIFEST, u"manifest"_s}};
+    for (const auto &[id, name] : known) {
+        if (type == id)
+            return name;
+    }
+    return QString::number(quintptr(type));
+}
+
+// The resource walk's steps, which note each resource's kind and language in the list
+// that `seen` points to.
+BOOL CALLBACK noteLanguage(HMODULE, LPCWSTR type, LPCWSTR, WORD language, LONG_PTR seen)
+{
+    *reinterpret_cast<QStringList *>(seen)
+        << typeName(type) + u" 0x"_s + QString::number(language, 16);
+    return TRUE;
+}
+
+BOOL CALLBACK noteLanguagesOfName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR seen)
+{
+    EnumResourceLanguagesW(module, type, name, noteLanguage, seen);
+    return TRUE;
+}
+
+BOOL CALLBACK noteLanguagesOfType(HMODULE module, LPWSTR type, LONG_PTR seen)
+{
+    EnumResourceNamesW(module, type, noteLanguagesOfName, seen);
+    return TRUE;
+}
+
+// Every kind of resource in the program file, each with every language that one of its
+// resources is in ("version 0x405"), sorted, without repeats.
+QStringList resourceLanguages()
+{
+    const ProgramModule module;
+    QStringList seen;
+    if (module.handle)
+        EnumResourceTypesW(module.handle, noteLanguagesOfType, LONG_PTR(&seen));
+    seen.sort();
+    seen.removeDuplicates();
+    return seen;
+}
+
 } // namespace
 
 class TestProgramResources : public QObject
@@ -96,6 +162,7 @@ private slots:
     void programFileNamesItsMaker();
     void manifestDeclaresHowWindowsTreatsTheProgram_data();
     void manifestDeclaresHowWindowsTreatsTheProgram();
+    void everyResourceIsCzech();
 };
 
 // What Explorer shows in the file's properties: the version the build was configured with.
@@ -141,18 +208,16 @@ void TestProgramResources::manifestDeclaresHowWindowsTreatsTheProgram_data()
     QTest::newRow("runs as the user who starts it")
         << u"assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel"_s
         << u"urn:schemas-microsoft-com:asm.v3"_s << u"level"_s << QStringList{u"asInvoker"_s};
-    QTest::newRow("written for Windows 7, 8, 8.1, 10 and 11")
+    // Its Qt runs on nothing older, so the program claims nothing older.
+    QTest::newRow("written for Windows 10 and 11 alone")
         << u"assembly/compatibility/application/supportedOS"_s
         << u"urn:schemas-microsoft-com:compatibility.v1"_s << u"Id"_s
-        << QStringList{u"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"_s,
-                       u"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"_s,
-                       u"{1f676c76-80e1-4239-95bb-83d0f6d0da78}"_s,
-                       u"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"_s};
+        << QStringList{u"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"_s};
     QTest::newRow("per-monitor DPI awareness v2")
         << settings + u"dpiAwareness"_s
         << u"http://schemas.microsoft.com/SMI/2016/WindowsSettings"_s << QString()
         << QStringList{u"PerMonitorV2"_s};
-    QTest::newRow("per-monitor DPI awareness before Windows 10")
+    QTest::newRow("per-monitor DPI awareness on Windows 10 before 1703")
         << settings + u"dpiAware"_s << u"http://schemas.microsoft.com/SMI/2005/WindowsSettings"_s
         << QString() << QStringList{u"true/pm"_s};
     QTest::newRow("long paths") << settings + u"longPathAware"_s
@@ -169,6 +234,14 @@ void TestProgramResources::manifestDeclaresHowWindowsTreatsTheProgram()
     const QByteArray text = manifest();
     QVERIFY(!text.isEmpty());
     QCOMPARE(manifestValues(text, path, space, attribute), expected);
+}
+
+// Czech (0x405) throughout, as the version's texts are, so that no resource of the file
+// is marked English.
+void TestProgramResources::everyResourceIsCzech()
+{
+    QCOMPARE(resourceLanguages(), QStringList({u"icon 0x405"_s, u"icon group 0x405"_s,
+                                               u"manifest 0x405"_s, u"version 0x405"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestProgramResources)

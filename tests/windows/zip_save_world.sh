@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The portable Windows folder end to end: the zip holds the Czech note, under a name
-# marked as UTF-8, and the licences of what it hands out; unpacked into an empty
+# marked as UTF-8, with the Debian sources of what it hands out, and their licences and
+# the program's own; unpacked into an empty
 # folder, the program starts from there under Wine with no DLLs but the zip's own, is
 # driven by real X input to paint a field and save, and its file must be byte for byte
 # the one that the Linux build writes for the same input.
@@ -45,11 +46,28 @@ paint_and_save() {
     pid=
 }
 
+# "name version" of the Debian source that an installed package was built from.
+debian_source() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
+# The source that the GCC runtime's source only packages, as "name version".
+gcc_source() {
+    dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-x86-64-posix-runtime | sed 's/ (= / /; s/)$//'
+}
+
 # Each text of the release and a line it must hold.
 release_texts=(
     "ČTIMNE.txt" "spusťte v ní orvanta.exe"
+    "ČTIMNE.txt" "Windows 10 nebo 11, 64 bitů"
+    "ČTIMNE.txt" "varování SmartScreen"
+    "ČTIMNE.txt" "licencí MIT"
     "ČTIMNE.txt" "složce LICENSES"
+    "ČTIMNE.txt" "Qt                    $(debian_source qt6-base-dev)"
+    "ČTIMNE.txt" "české texty Qt        $(debian_source qt6-translations-l10n)"
+    "ČTIMNE.txt" "běhové knihovny GCC   $(debian_source gcc-mingw-w64-x86-64-posix-runtime), $(gcc_source)"
+    "ČTIMNE.txt" "libwinpthread-1.dll   $(debian_source mingw-w64-x86-64-dev)"
+    "LICENSES/Orvanta.txt" "Copyright (c) 2026 Orvanta"
+    "LICENSES/Orvanta.txt" "Permission is hereby granted, free of charge"
     "LICENSES/Qt.txt" "License: LGPL-3"
+    "LICENSES/Qt-translations.txt" "Upstream-Name: qttranslations-everywhere-src"
     "LICENSES/GCC.txt" "GCC RUNTIME LIBRARY EXCEPTION"
     "LICENSES/winpthreads.txt" "Files: mingw-w64-libraries/winpthreads/"
     "LICENSES/LGPL-3.txt" "GNU LESSER GENERAL PUBLIC LICENSE"
