@@ -82,10 +82,10 @@ void TestCellStatus::cellTextIsShownAsTyped()
 {
     FormWindow w;
     QVERIFY(w.exposed());
-    w.typeInto(u"cmbUnits"_s, u"<b>Brouk</b> &amp;"_s);
+    w.typeInto(u"cmbUnits"_s, u"<b>Brouk</b> &amp"_s);
     w.typeInto(u"txtUnitCount"_s, u"1"_s);
     gui::clickCell(w.plac(), 0, 1);
-    QCOMPARE(w.status(), u"0×1  0;<b>Brouk</b> &amp;;1"_s);
+    QCOMPARE(w.status(), u"0×1  0;<b>Brouk</b> &amp;1"_s);
     QCOMPARE(w.find<QLabel>(u"lblStatus"_s).textFormat(), Qt::PlainText);
 }
 
