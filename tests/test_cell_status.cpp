@@ -32,7 +32,7 @@ void TestCellStatus::movingShowsRowAndColumn()
 {
     FormWindow w;
     QVERIFY(w.exposed());
-    QCOMPARE(w.status(), u"Infomace o políčku: "_s);
+    QCOMPARE(w.status(), u"Informace o políčku: "_s);
     press(Qt::Key_Down, 4);
     press(Qt::Key_Right, 7);
     QCOMPARE(w.status(), u"4×7  "_s);

@@ -108,7 +108,7 @@ void TestForm1Startup::showsTheStartState()
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.caption(u"Label7"_s), u"Orvanta 0.1"_s);
     QCOMPARE(w.caption(u"Label6"_s), u"© 2026 Orvanta"_s);
-    QCOMPARE(w.status(), u"Infomace o políčku: "_s);
+    QCOMPARE(w.status(), u"Informace o políčku: "_s);
     QCOMPARE(gui::focused(), &grid);
 }
 

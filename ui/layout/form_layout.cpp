@@ -208,7 +208,7 @@ constexpr ControlLayout rows[]{
     {.name = u"lblStatus",
      .kind = Label,
      .place = {.left = 120, .top = 5160, .width = 3735, .height = 255},
-     .text = u"Infomace o políčku: "},
+     .text = u"Informace o políčku: "},
 };
 
 } // namespace
