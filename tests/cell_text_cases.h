@@ -28,12 +28,11 @@ inline void addPaintedCellTextRows()
     QTest::newRow("comma zero") << 0 << u"Beruška"_s << u"0,5"_s << u"0;;"_s;
     QTest::newRow("hex") << 0 << u"Beruška"_s << u"&H1F"_s << u"0;Beruška;&H1F"_s;
     QTest::newRow("infinite") << 0 << u"Beruška"_s << u"9E999"_s << u"0;Beruška;9E999"_s;
-    QTest::newRow("semicolon in count") << 0 << u"Beruška"_s << u"5;1"_s << u"0;Beruška;5;1"_s;
     QTest::newRow("no unit name") << 1 << u""_s << u"5"_s << u"1;;5"_s;
     QTest::newRow("units in a swamp") << 1 << u"Komár"_s << u"5"_s << u"1;Komár;5"_s;
     QTest::newRow("impassable") << 3 << u"Komár"_s << u"5"_s << u"3;;"_s;
     QTest::newRow("leading zero") << 2 << u"Šváb"_s << u"03"_s << u"2;Šváb;03"_s;
-    QTest::newRow("typed unit") << 2 << u"Mravenec;x"_s << u"1"_s << u"2;Mravenec;x;1"_s;
-    QTest::newRow("typed unit keeps its blank")
-        << 0 << u" Mravenec;x"_s << u"2"_s << u"0; Mravenec;x;2"_s;
+    QTest::newRow("typed unit") << 2 << u"Mravenec"_s << u"1"_s << u"2;Mravenec;1"_s;
+    QTest::newRow("typed unit keeps its blanks")
+        << 0 << u" Mravenec "_s << u"2"_s << u"0; Mravenec ;2"_s;
 }

@@ -32,7 +32,7 @@ void TestCellStatus::movingShowsRowAndColumn()
 {
     FormWindow w;
     QVERIFY(w.exposed());
-    QCOMPARE(w.status(), u"Infomace o políčku: "_s);
+    QCOMPARE(w.status(), u"Informace o políčku: "_s);
     press(Qt::Key_Down, 4);
     press(Qt::Key_Right, 7);
     QCOMPARE(w.status(), u"4×7  "_s);
@@ -82,10 +82,10 @@ void TestCellStatus::cellTextIsShownAsTyped()
 {
     FormWindow w;
     QVERIFY(w.exposed());
-    w.typeInto(u"cmbUnits"_s, u"<b>Brouk</b> &amp;"_s);
+    w.typeInto(u"cmbUnits"_s, u"<b>Brouk</b> &amp"_s);
     w.typeInto(u"txtUnitCount"_s, u"1"_s);
     gui::clickCell(w.plac(), 0, 1);
-    QCOMPARE(w.status(), u"0×1  0;<b>Brouk</b> &amp;;1"_s);
+    QCOMPARE(w.status(), u"0×1  0;<b>Brouk</b> &amp;1"_s);
     QCOMPARE(w.find<QLabel>(u"lblStatus"_s).textFormat(), Qt::PlainText);
 }
 

@@ -19,6 +19,9 @@ private slots:
 void TestCellText::painted_data()
 {
     addPaintedCellTextRows();
+    // The window's boxes refuse ";"; the cell text itself escapes nothing.
+    QTest::newRow("semicolon in count") << 0 << u"Beruška"_s << u"5;1"_s << u"0;Beruška;5;1"_s;
+    QTest::newRow("semicolon in unit") << 2 << u"Mravenec;x"_s << u"1"_s << u"2;Mravenec;x;1"_s;
 }
 
 void TestCellText::painted()

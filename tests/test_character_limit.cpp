@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +170,15 @@ QString brokenPromise(const QString &held, const RandomEdit &edit, const QString
     return {};
 }
 
+// The edit as the box takes it: its insertion up to the first refused character.
+RandomEdit upToRefused(RandomEdit edit, const QString &refused)
+{
+    const auto end = std::find_if(edit.inserted.cbegin(), edit.inserted.cend(),
+                                  [&](QChar c) { return refused.contains(c); });
+    edit.inserted.truncate(end - edit.inserted.cbegin());
+    return edit;
+}
+
 QString codes(const QString &text)
 {
     QStringList units;
@@ -230,13 +240,14 @@ void TestCharacterLimit::randomEditsKeepTheLimitsPromises_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("refused"); // inserted text ends before the first of them
     QTest::addColumn<quint32>("seed");
 
-    QTest::newRow("txtSpeed") << u"txtSpeed"_s << 1 << 1u;
-    QTest::newRow("txtLimit") << u"txtLimit"_s << 2 << 2u;
-    QTest::newRow("txtMin") << u"txtMin"_s << 3 << 3u;
-    QTest::newRow("txtUnitCount") << u"txtUnitCount"_s << 5 << 5u;
-    QTest::newRow("txtName") << u"txtName"_s << 20 << 20u;
+    QTest::newRow("txtSpeed") << u"txtSpeed"_s << 1 << u""_s << 1u;
+    QTest::newRow("txtLimit") << u"txtLimit"_s << 2 << u""_s << 2u;
+    QTest::newRow("txtMin") << u"txtMin"_s << 3 << u""_s << 3u;
+    QTest::newRow("txtUnitCount") << u"txtUnitCount"_s << 5 << u";"_s << 5u;
+    QTest::newRow("txtName") << u"txtName"_s << 20 << u""_s << 20u;
 }
 
 // Random typing, pasting and setting of random Unicode, from a fixed seed so that a
@@ -246,6 +257,7 @@ void TestCharacterLimit::randomEditsKeepTheLimitsPromises()
 {
     QFETCH(QString, control);
     QFETCH(int, limit);
+    QFETCH(QString, refused);
     QFETCH(quint32, seed);
     FormWindow w;
     QVERIFY(w.exposed());
@@ -256,7 +268,7 @@ void TestCharacterLimit::randomEditsKeepTheLimitsPromises()
         const QString held = box.text();
         const RandomEdit edit = randomEdit(random, held);
         apply(box, edit);
-        const QString broken = brokenPromise(held, edit, box.text(), limit);
+        const QString broken = brokenPromise(held, upToRefused(edit, refused), box.text(), limit);
         if (!broken.isEmpty()) {
             QFAIL(
                 qPrintable(u"edit %1 (%2 at %3-%4 of %5 with %6) gives %7: %8"_s.arg(i)

@@ -58,6 +58,8 @@ private slots:
     void boxesShowTheirTextsAndTakeTheirLimits();
     void limitsCountCharactersAsSeen_data();
     void limitsCountCharactersAsSeen();
+    void unitBoxesRefuseTheSeparator_data();
+    void unitBoxesRefuseTheSeparator();
     void pastedTextEndsAtItsFirstLineBreak_data();
     void pastedTextEndsAtItsFirstLineBreak();
     void textStandsAtTheTopOfItsBox_data();
@@ -76,6 +78,10 @@ private slots:
     void shrinkingDropsAndGrowingAddsEmptyCells();
     void largestMapFitsWithoutScrollBars();
     void gridShowsItsToolTip();
+
+private:
+    void addEntryColumns();
+    void entersAsTheDataSays();
 };
 
 void TestForm1Startup::showsTheStartState()
@@ -102,7 +108,7 @@ void TestForm1Startup::showsTheStartState()
     QCOMPARE(w.caption(u"lblFieldType"_s), u"Normál"_s);
     QCOMPARE(w.caption(u"Label7"_s), u"Orvanta 0.1"_s);
     QCOMPARE(w.caption(u"Label6"_s), u"© 2026 Orvanta"_s);
-    QCOMPARE(w.status(), u"Infomace o políčku: "_s);
+    QCOMPARE(w.status(), u"Informace o políčku: "_s);
     QCOMPARE(gui::focused(), &grid);
 }
 
@@ -147,12 +153,33 @@ void TestForm1Startup::boxesShowTheirTextsAndTakeTheirLimits()
     }
 }
 
-void TestForm1Startup::limitsCountCharactersAsSeen_data()
+void TestForm1Startup::addEntryColumns()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("paste"); // else typed, one key for each character
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("shown");
+}
+
+// Types or pastes the row's input into its control, over what it held, and compares.
+void TestForm1Startup::entersAsTheDataSays()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    if (paste)
+        w.pasteInto(control, input);
+    else
+        w.typeInto(control, input);
+    QCOMPARE(w.field(control).text(), shown);
+}
+
+void TestForm1Startup::limitsCountCharactersAsSeen_data()
+{
+    addEntryColumns();
 
     QTest::newRow("emoji pasted into Rychlost") << u"txtSpeed"_s << true << u"🐞"_s << u"🐞"_s;
     QTest::newRow("emoji typed into Rychlost") << u"txtSpeed"_s << false << u"🐞"_s << u"🐞"_s;
@@ -173,17 +200,29 @@ void TestForm1Startup::limitsCountCharactersAsSeen_data()
 
 void TestForm1Startup::limitsCountCharactersAsSeen()
 {
-    QFETCH(QString, control);
-    QFETCH(bool, paste);
-    QFETCH(QString, input);
-    QFETCH(QString, shown);
-    FormWindow w;
-    QVERIFY(w.exposed());
-    if (paste)
-        w.pasteInto(control, input);
-    else
-        w.typeInto(control, input);
-    QCOMPARE(w.field(control).text(), shown);
+    entersAsTheDataSays();
+}
+
+// A field's text divides its parts at ";", so the unit list and the count never hold
+// one: a typed ";" is refused, a pasted text ends before it. Other boxes keep it.
+void TestForm1Startup::unitBoxesRefuseTheSeparator_data()
+{
+    addEntryColumns();
+    QTest::newRow("typed into the unit list") << u"cmbUnits"_s << false << u"Be;ru"_s << u"Beru"_s;
+    QTest::newRow("pasted into the unit list") << u"cmbUnits"_s << true << u"Be;ru"_s << u"Be"_s;
+    QTest::newRow("pasted first into the unit list")
+        << u"cmbUnits"_s << true << u";Pavouk"_s << u""_s;
+    QTest::newRow("a unit with a trailing blank")
+        << u"cmbUnits"_s << false << u"Komár "_s << u"Komár "_s;
+    QTest::newRow("typed into Počet") << u"txtUnitCount"_s << false << u"5;1"_s << u"51"_s;
+    QTest::newRow("pasted into Počet") << u"txtUnitCount"_s << true << u"5;1"_s << u"5"_s;
+    QTest::newRow("typed into Popis") << u"txtPopis"_s << false << u"a;b"_s << u"a;b"_s;
+    QTest::newRow("pasted into Jméno") << u"txtName"_s << true << u"a;b"_s << u"a;b"_s;
+}
+
+void TestForm1Startup::unitBoxesRefuseTheSeparator()
+{
+    entersAsTheDataSays();
 }
 
 void TestForm1Startup::pastedTextEndsAtItsFirstLineBreak_data()

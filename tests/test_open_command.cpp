@@ -307,10 +307,10 @@ void TestOpenCommand::brokenFileChangesNothing_data()
         << u"button"_s << QByteArray("<width>3</width>") << QByteArray("<width>16</width>")
         << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 4: šířka „16“ není žádné z čísel 3 až "
            u"15."_s;
-    QTest::newRow("an unknown unit, dropped")
-        << u"drop"_s << QByteArray("<u>Kom\xE1r</u>") << QByteArray("<u>Mravenec</u>")
-        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 18: jednotka „Mravenec“ není žádná z "
-           u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
+    QTest::newRow("a unit with a separator, dropped")
+        << u"drop"_s << QByteArray("<u>Kom\xE1r</u>") << QByteArray("<u>Be;ru</u>")
+        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 18: jednotka „Be;ru“ obsahuje "
+           u"středník, který text políčka rozděluje."_s;
     QTest::newRow("a misspelt end tag, through Ctrl+O")
         << u"Ctrl+O"_s << QByteArray("</name>") << QByteArray("</nam>")
         << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 3: soubor není platné XML: Opening and "

@@ -44,6 +44,10 @@ void TestPainting::paintingWritesTheCellText_data()
     addPaintedCellTextRows();
     QTest::newRow("count box keeps five characters")
         << 0 << u"Beruška"_s << u"1234567"_s << u"0;Beruška;12345"_s;
+    // A typed ";" is refused: the field's text keeps its three parts.
+    QTest::newRow("semicolon typed into the count")
+        << 0 << u"Beruška"_s << u"5;1"_s << u"0;Beruška;51"_s;
+    QTest::newRow("semicolon typed into the unit") << 2 << u"Be;ru"_s << u"4"_s << u"2;Beru;4"_s;
 }
 
 void TestPainting::paintingWritesTheCellText()

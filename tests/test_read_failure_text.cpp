@@ -186,13 +186,13 @@ void TestReadFailureText::sentences_data()
            u"„012345678901234567890123456789012345678901234567890123456789…“ v prvku <world> sem "
            u"nepatří."_s;
     QTest::newRow("sixty characters are not cut, an accented letter being one")
-        << ReadFailure{.kind = BadUnit,
+        << ReadFailure{.kind = UnitWithSeparator,
                        .path = file,
                        .line = 13,
                        .detail = u"0123456789"_s.repeated(5) + u"012345678e\u0301"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka "
-           u"„01234567890123456789012345678901234567890123456789012345678e\u0301“ není žádná z "
-           u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
+           u"„01234567890123456789012345678901234567890123456789012345678e\u0301“ obsahuje "
+           u"středník, který text políčka rozděluje."_s;
     QTest::newRow("an emoji after a Devanagari letter is not cut in two")
         << ReadFailure{.kind = StrayText,
                        .path = file,
@@ -226,10 +226,18 @@ void TestReadFailureText::sentences_data()
         << ReadFailure{.kind = BadType, .path = file, .line = 13, .detail = u"4"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: typ políčka „4“ "
            u"není prázdný ani žádné z čísel 0 až 3."_s;
-    QTest::newRow("bad unit")
-        << ReadFailure{.kind = BadUnit, .path = file, .line = 13, .detail = u"Mravenec"_s}
+    QTest::newRow("unit with a separator")
+        << ReadFailure{.kind = UnitWithSeparator, .path = file, .line = 13, .detail = u"Be;ru"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka "
-           u"„Mravenec“ není žádná z jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
+           u"„Be;ru“ obsahuje středník, který text políčka rozděluje."_s;
+    QTest::newRow("unit on two lines")
+        << ReadFailure{.kind = LineBreak,
+                       .path = file,
+                       .line = 13,
+                       .element = u"u"_s,
+                       .detail = u"Be\nru"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: text prvku <u> "
+           u"je na více řádcích, ale jeho pole v okně má jen jeden."_s;
     QTest::newRow("parts without type")
         << ReadFailure{.kind = PartsWithoutType, .path = file, .line = 15}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 15: políčko bez typu "

@@ -55,9 +55,9 @@ void TestStroke::dragPaintsEveryFieldPassed_data()
     QTest::newRow("a press let go off the grid")
         << left << QList<QPointF>{{1.5, 2.5}, off} << Fields{} << u"2×1  "_s;
     QTest::newRow("the right button") << Qt::RightButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
-                                      << Fields{} << u"Infomace o políčku: "_s;
+                                      << Fields{} << u"Informace o políčku: "_s;
     QTest::newRow("the middle button") << Qt::MiddleButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
-                                       << Fields{} << u"Infomace o políčku: "_s;
+                                       << Fields{} << u"Informace o políčku: "_s;
 }
 
 // Every field of the map is checked: the painted ones hold the chosen type and units,

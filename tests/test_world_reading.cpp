@@ -115,18 +115,25 @@ private:
         return form.arg(m_random.bounded(1, 1000)).left(5);
     }
 
-    QString cellText()
+    // An item of the unit list, or what a person types into it: anything but ";".
+    QString unit()
     {
         static const QStringList units{u""_s,      u"Beruška"_s, u"Chrobák"_s, u"Vosička"_s,
                                        u"Komár"_s, u"Hovado"_s,  u"Šváb"_s};
+        if (m_random.bounded(2) == 0)
+            return text(12).remove(u';');
+        return units[m_random.bounded(int(units.size()))];
+    }
+
+    QString cellText()
+    {
         switch (m_random.bounded(3)) {
         case 0:
             return {};
         case 1:
             return u"%1;;"_s.arg(m_random.bounded(4));
         default:
-            return u"%1;%2;%3"_s.arg(m_random.bounded(3))
-                .arg(units[m_random.bounded(int(units.size()))], count());
+            return u"%1;%2;%3"_s.arg(m_random.bounded(3)).arg(unit(), count());
         }
     }
 
@@ -260,6 +267,20 @@ void TestWorldReading::readsWhatAnEditorLeaves_data()
         << exampleWithSetting(WorldSetting::Limit, u"\u0915😀"_s);
     QTest::newRow("a name no file can have") << exampleWith("<name>svet</name>", "<name>a/b</name>")
                                              << exampleWithSetting(WorldSetting::Name, u"a/b"_s);
+    // The unit list takes any text without a line break or ";", and painting keeps it.
+    const auto withUnit = [&](const QString &unit) {
+        WorldSnapshot world = example;
+        world.cells[4] = u"0;%1;12"_s.arg(unit);
+        return world;
+    };
+    QTest::newRow("a typed unit") << exampleWith("Kom\xE1r", "Pavouk") << withUnit(u"Pavouk"_s);
+    QTest::newRow("a unit with a trailing blank")
+        << exampleWith("Kom\xE1r", "Kom\xE1r ") << withUnit(u"Komár "_s);
+    QTest::newRow("a unit of a blank alone") << exampleWith("Kom\xE1r", " ") << withUnit(u" "_s);
+    QTest::newRow("a unit of XML's own characters and beyond the code page")
+        << exampleWith("Kom\xE1r", "&lt;&amp;&gt;&#20013;") << withUnit(u"<&>中"_s);
+    QTest::newRow("a unit longer than any of the catalogue")
+        << exampleWith("Kom\xE1r", QByteArray(200, 'x')) << withUnit(QString(200, u'x'));
     QTest::newRow("a count as painting keeps it")
         << exampleWith("<c>12</c>", "<c> 1e1x</c>") << [&] {
                WorldSnapshot world = example;
@@ -378,8 +399,11 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
                                         << fault(Kind::BadId, 17, u"id"_s, u"10"_s, u"3"_s);
     QTest::newRow("type 4") << exampleWith("<id>3</id><t>2</t>", "<id>3</id><t>4</t>")
                             << fault(Kind::BadType, 17, u"t"_s, u"4"_s);
-    QTest::newRow("unit not of the catalogue")
-        << exampleWith("Kom\xE1r", "Komar") << fault(Kind::BadUnit, 18, u"u"_s, u"Komar"_s);
+    QTest::newRow("unit with a separator")
+        << exampleWith("<u>Kom\xE1r</u>", "<u>Be;ru</u>")
+        << fault(Kind::UnitWithSeparator, 18, u"u"_s, u"Be;ru"_s);
+    QTest::newRow("unit on two lines") << exampleWith("Kom\xE1r", "Kom&#13;&#10;r")
+                                       << fault(Kind::LineBreak, 18, u"u"_s, u"Kom\r\nr"_s);
     QTest::newRow("count without a type")
         << exampleWith("<id>2</id><t></t><u></u><c></c>", "<id>2</id><t></t><u></u><c>3</c>")
         << fault(Kind::PartsWithoutType, 15, u"c"_s);

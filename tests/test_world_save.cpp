@@ -83,6 +83,8 @@ private slots:
     void tellsStorableNames_data();
     void tellsStorableNames();
     void writesTheWorldFile();
+    void savesOneFileForOneName_data();
+    void savesOneFileForOneName();
     void replacesAnOlderFile();
     void emptyNameWritesDotXml();
     void refusedNameWritesNothing_data();
@@ -123,6 +125,10 @@ void TestWorldSave::joinsFolderAndName_data()
     QTest::newRow("Windows folder")
         << u"C:/Hry/Orvanta"_s << u"Můj svět"_s << u"C:/Hry/Orvanta/Můj svět.xml"_s;
     QTest::newRow("empty name") << u"D:/x"_s << u""_s << u"D:/x/.xml"_s;
+    QTest::newRow("decomposed letters")
+        << u"/home/eva"_s << u"Ku\u030An\u030C"_s << u"/home/eva/K\u016F\u0148.xml"_s;
+    QTest::newRow("Kelvin and Ohm signs")
+        << u"/home/eva"_s << u"\u212A \u2126"_s << u"/home/eva/K \u03A9.xml"_s;
 }
 
 void TestWorldSave::joinsFolderAndName()
@@ -167,6 +173,31 @@ void TestWorldSave::writesTheWorldFile()
     QVERIFY(contentOf(folder.filePath(u"svet.xml"_s))
                 .contains("\r\n<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
+}
+
+void TestWorldSave::savesOneFileForOneName_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed"); // the same name as a person sees it
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("decomposed letters")
+        << u"Ku\u030An\u030C"_s << u"K\u016F\u0148"_s << u"K\u016F\u0148.xml"_s;
+    QTest::newRow("Kelvin sign") << u"\u212Aelvin"_s << u"Kelvin"_s << u"Kelvin.xml"_s;
+    QTest::newRow("Ohm sign") << u"\u2126m"_s << u"\u03A9m"_s << u"\u03A9m.xml"_s;
+}
+
+// A name that looks the same is saved into the same file, however it was entered.
+void TestWorldSave::savesOneFileForOneName()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    QCOMPARE(saveWorld(named(pasted), folder.path()), std::nullopt);
+    QCOMPARE(filesIn(folder.path()), QStringList({file}));
+    QCOMPARE(saveWorld(named(typed), folder.path()), std::nullopt);
+    QCOMPARE(filesIn(folder.path()), QStringList({file}));
 }
 
 void TestWorldSave::replacesAnOlderFile()

@@ -29,13 +29,13 @@ struct ReadFailure
         MissingElement,      // element: the element missing; line: where it should begin
         BadWidth,            // detail: the width text, other than "3" to "15"
         BadHeight,           // detail: the height text, other than "3" to "15"
-        LineBreak,           // element: the setting or "c"; detail: its text
+        LineBreak,           // element: the setting, "u" or "c"; detail: its text
         SettingTooLong,      // element: the setting; detail: its text; limit: its most characters
         BadClass,            // detail: the class text, other than "0"
         RecordCount,        // line: of "</world>"; detail: records found; expected: width × height
         BadId,              // detail: the id; expected: the record's number from 0 in file order
         BadType,            // detail: the type text, other than empty or "0" to "3"
-        BadUnit,            // detail: the unit name, none of the unit catalogue
+        UnitWithSeparator,  // detail: the unit name, which holds ";"
         PartsWithoutType,   // a unit or count on a field without a type
         UnitsOnImpassable,  // a unit or count on a field of type 3
         UnitWithoutCount,   // detail: the unit

@@ -49,5 +49,8 @@ bool isStorableWorldName(QStringView name)
 QString worldFilePath(const QString &folder, const QString &name)
 {
     const bool endsInSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
-    return folder + (endsInSeparator ? u""_s : u"/"_s) + name + u".xml"_s;
+    // The file holds the name composed; a name pasted decomposed must not make a second
+    // file that looks the same.
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    return folder + (endsInSeparator ? u""_s : u"/"_s) + composed + u".xml"_s;
 }

@@ -11,6 +11,7 @@
 // gives the file ".xml".
 [[nodiscard]] bool isStorableWorldName(QStringView name);
 
-// The world file's path: the folder, exactly one separator and the name with ".xml".
-// A folder that ends in a separator (a drive root "C:\", the root "/") keeps its own.
+// The world file's path: the folder, exactly one separator and the name, composed
+// (Unicode NFC) as the file's content holds it, with ".xml". A folder that ends in a
+// separator (a drive root "C:\", the root "/") keeps its own.
 [[nodiscard]] QString worldFilePath(const QString &folder, const QString &name);

@@ -4,10 +4,8 @@
 #include "character_count.h"
 #include "field_types.h"
 #include "map_size.h"
-#include "unit_catalogue.h"
 #include "world_elements.h"
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -33,9 +31,15 @@ bool isLongerThan(QStringView text, int limit)
     return text.size() > limit && characterCount(text) > limit;
 }
 
-bool isUnitName(QStringView unit)
+// Any text the unit list holds: it takes no line break and no ";", which would split the
+// cell text.
+std::optional<ReadFailure> unitFault(QStringView unit)
 {
-    return std::find(unitCatalogue.begin(), unitCatalogue.end(), unit) != unitCatalogue.end();
+    if (hasLineBreak(unit))
+        return fault(Kind::LineBreak, fieldUnitElement, unit);
+    if (unit.contains(u';'))
+        return fault(Kind::UnitWithSeparator, fieldUnitElement, unit);
+    return std::nullopt;
 }
 
 // The texts of a type alone, shared by every field that has one.
@@ -98,8 +102,8 @@ std::variant<QString, ReadFailure> cellTextOf(QStringView type, QStringView unit
     const std::optional<int> fieldType = fieldTypeOf(type);
     if (!type.isEmpty() && !fieldType)
         return fault(Kind::BadType, fieldTypeElement, type);
-    if (!isUnitName(unit))
-        return fault(Kind::BadUnit, fieldUnitElement, unit);
+    if (std::optional<ReadFailure> bad = unitFault(unit))
+        return *bad;
     const bool hasUnits = !unit.isEmpty() || !count.isEmpty();
     const QStringView unitsElement = unit.isEmpty() ? fieldCountElement : fieldUnitElement;
     if (!fieldType) {

@@ -26,7 +26,8 @@
 
 // The cell text that painting leaves for a field record's type, unit and count: "" for
 // none of them, "T;;" for a type alone, "T;U;C" where painting puts units on the field
-// (carriesUnits) with a unit of the catalogue or none and a count the count box holds.
+// (carriesUnits) with a unit the unit list holds (none, one of the catalogue or a typed
+// one) and a count the count box holds.
 // Otherwise the fault, named by the element it concerns ("t", "u" or "c").
 [[nodiscard]] std::variant<QString, ReadFailure> cellTextOf(QStringView type, QStringView unit,
                                                             QStringView count);

@@ -16,12 +16,16 @@ bool isLineBreak(QChar c)
     return u == u'\n' || u == u'\r' || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
-// Windows' one-line boxes take inserted text up to its first line break. What the box
-// held before has none, so a break stands in the inserted text, which ends at the cursor.
-void cutAtLineBreaks(QString &text, int &cursor)
+// Windows' one-line boxes take inserted text up to its first line break; ours also up to
+// a refused character. What the box held before has neither, so one stands in the
+// inserted text, which ends at the cursor.
+void cutAtEnds(QString &text, int &cursor, QStringView refused)
 {
-    for (auto found = std::find_if(text.cbegin(), text.cend(), isLineBreak); found != text.cend();
-         found = std::find_if(text.cbegin(), text.cend(), isLineBreak)) {
+    const auto ends = [refused](QChar c) {
+        return isLineBreak(c) || refused.contains(c);
+    };
+    for (auto found = std::find_if(text.cbegin(), text.cend(), ends); found != text.cend();
+         found = std::find_if(text.cbegin(), text.cend(), ends)) {
         const qsizetype at = found - text.cbegin();
         const qsizetype end = cursor > at ? cursor : text.size();
         text.remove(at, end - at);
@@ -57,8 +61,9 @@ Span insertedSpan(const QString &before, const QString &text, qsizetype cursor)
 class OneLineLimit : public QValidator
 {
 public:
-    OneLineLimit(QLineEdit *box, int maxLength)
-        : QValidator(box), m_maxLength(maxLength), m_before(box->text())
+    OneLineLimit(QLineEdit *box, int maxLength, QStringView refused)
+        : QValidator(box), m_maxLength(maxLength), m_refused(refused.toString()),
+          m_before(box->text())
     {
         connect(box, &QLineEdit::textChanged, this,
                 [this](const QString &text) { m_before = text; });
@@ -66,7 +71,7 @@ public:
 
     State validate(QString &text, int &cursor) const override
     {
-        cutAtLineBreaks(text, cursor);
+        cutAtEnds(text, cursor, m_refused);
         if (m_maxLength > 0)
             cutToLimit(text, cursor);
         return Acceptable;
@@ -103,13 +108,14 @@ private:
     }
 
     int m_maxLength;
+    QString m_refused;
     QString m_before; // the box's text, which every change is checked against
 };
 
 } // namespace
 
-void limitCharacters(QLineEdit *box, int maxLength)
+void limitCharacters(QLineEdit *box, int maxLength, QStringView refused)
 {
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new OneLineLimit(box, maxLength));
+    box->setValidator(new OneLineLimit(box, maxLength, refused));
 }

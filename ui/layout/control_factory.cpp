@@ -18,7 +18,7 @@ namespace {
 void fill(QLineEdit *box, const ControlLayout &layout)
 {
     box->setText(initialTextOf(layout).toString());
-    limitCharacters(box, maxLengthOf(layout));
+    limitCharacters(box, maxLengthOf(layout), layout.refused);
 }
 
 QLineEdit *createTextBox(const ControlLayout &layout, QWidget *container)

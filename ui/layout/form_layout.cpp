@@ -7,6 +7,9 @@ using enum ControlKind;
 
 namespace {
 
+// The unit list and the count go into a cell text, whose parts the separator divides.
+constexpr QStringView cellPartRefused = u";";
+
 constexpr ControlLayout rows[]{
     {.name = u"Frame4",
      .kind = Frame,
@@ -48,7 +51,8 @@ constexpr ControlLayout rows[]{
      .kind = ComboBox,
      .container = u"Frame3",
      .place = {.left = 120, .top = 240, .width = 1215, .height = 315},
-     .tabIndex = 13},
+     .tabIndex = 13,
+     .refused = cellPartRefused},
     {.name = u"Label3",
      .kind = Label,
      .container = u"Frame3",
@@ -61,7 +65,8 @@ constexpr ControlLayout rows[]{
      .place = {.left = 720, .top = 600, .width = 615, .height = 285},
      .tabIndex = 15,
      .text = u"0",
-     .maxLength = unitCountMaxLength},
+     .maxLength = unitCountMaxLength,
+     .refused = cellPartRefused},
     {.name = u"Frame2",
      .kind = Frame,
      .place = {.left = 5040, .top = 0, .width = 1455, .height = 1215},
@@ -203,7 +208,7 @@ constexpr ControlLayout rows[]{
     {.name = u"lblStatus",
      .kind = Label,
      .place = {.left = 120, .top = 5160, .width = 3735, .height = 255},
-     .text = u"Infomace o políčku: "},
+     .text = u"Informace o políčku: "},
 };
 
 } // namespace

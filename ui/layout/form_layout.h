@@ -36,10 +36,11 @@ struct ControlLayout
     ControlKind kind;
     QStringView container = {};
     TwipsRect place;
-    int tabIndex = -1;      // -1: the control takes no focus
-    QStringView text = {};  // a caption, or the initial text of a box that shows no setting
-    int maxLength = 0;      // characters a box that shows no setting takes; 0: no limit
-    QStringView buddy = {}; // the control that a label or a frame's caption names, if any
+    int tabIndex = -1;        // -1: the control takes no focus
+    QStringView text = {};    // a caption, or the initial text of a box that shows no setting
+    int maxLength = 0;        // characters a box that shows no setting takes; 0: no limit
+    QStringView refused = {}; // characters the box never holds
+    QStringView buddy = {};   // the control that a label or a frame's caption names, if any
     std::optional<WorldSetting> setting = std::nullopt;
 };
 

@@ -4,7 +4,6 @@
 #include "field_types.h"
 #include "file_entry_text.h"
 #include "map_size.h"
-#include "unit_catalogue.h"
 #include "world_reading.h"
 
 #include <QDir>
@@ -34,16 +33,6 @@ QString charactersText(int count)
     if (count == 1)
         return u"1 znak"_s;
     return (count >= 2 && count <= 4 ? u"%1 znaky"_s : u"%1 znaků"_s).arg(count);
-}
-
-QString knownUnits()
-{
-    QStringList names;
-    for (QStringView unit : unitCatalogue) {
-        if (!unit.isEmpty())
-            names << unit.toString();
-    }
-    return names.join(u", "_s);
 }
 
 // Where an element out of place stands, what belongs there instead.
@@ -120,8 +109,8 @@ QString reasonText(const ReadFailure &failure)
     case ReadFailure::Kind::BadType:
         return u"typ políčka %1 není prázdný ani žádné z čísel 0 až %2."_s.arg(
             detail, QString::number(fieldTypes.size() - 1));
-    case ReadFailure::Kind::BadUnit:
-        return u"jednotka %1 není žádná z jednotek %2."_s.arg(detail, knownUnits());
+    case ReadFailure::Kind::UnitWithSeparator:
+        return u"jednotka %1 obsahuje středník, který text políčka rozděluje."_s.arg(detail);
     case ReadFailure::Kind::PartsWithoutType:
         return u"políčko bez typu má jednotku nebo počet; prázdné políčko nemá nic."_s;
     case ReadFailure::Kind::UnitsOnImpassable:
