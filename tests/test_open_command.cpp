@@ -313,8 +313,8 @@ void TestOpenCommand::brokenFileChangesNothing_data()
            u"jednotek Beruška, Chrobák, Vosička, Komár, Hovado, Šváb."_s;
     QTest::newRow("a misspelt end tag, through Ctrl+O")
         << u"Ctrl+O"_s << QByteArray("</name>") << QByteArray("</nam>")
-        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 3: soubor není platné XML: Opening and "
-           u"ending tag mismatch."_s;
+        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 3, sloupec 11: prvek <name> končí "
+           u"značkou </nam>, ale má končit značkou </name>."_s;
 }
 
 void TestOpenCommand::brokenFileChangesNothing()
