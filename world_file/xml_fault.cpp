@@ -35,7 +35,8 @@ QStringView nameAt(QStringView text, qsizetype at)
 
 bool isDigitOfBase(QChar c, bool hexadecimal)
 {
-    return c.isDigit() || (hexadecimal && QStringView(u"abcdefABCDEF").contains(c));
+    const bool letter = (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    return (c >= u'0' && c <= u'9') || (hexadecimal && letter);
 }
 
 // A character reference's "&#" at text[at]: digits, then ";".
