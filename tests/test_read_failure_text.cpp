@@ -130,8 +130,7 @@ void TestReadFailureText::sentences_data()
     QTest::newRow("not well-formed otherwise")
         << ReadFailure{.kind = NotWellFormed, .path = file, .line = 12, .column = 10}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12, sloupec 10: "
-           u"soubor "
-           u"tu není platné XML."_s;
+           u"na tomto místě soubor není platné XML."_s;
     QTest::newRow("document type")
         << ReadFailure{.kind = DocumentType, .path = file, .line = 2}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: soubor obsahuje "

@@ -56,8 +56,6 @@ Cause causeOf(DWORD error)
     case ERROR_INVALID_DRIVE:
         return Cause::NoSuchEntry;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
         return Cause::NoPermission;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:

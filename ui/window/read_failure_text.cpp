@@ -106,7 +106,7 @@ QString reasonText(const ReadFailure &failure)
             return u"soubor končí dřív, než začne prvek <world>."_s;
         return u"soubor končí uprostřed prvku %1; zřejmě je useknutý."_s.arg(name);
     case ReadFailure::Kind::NotWellFormed:
-        return u"soubor tu není platné XML."_s;
+        return u"na tomto místě soubor není platné XML."_s;
     case ReadFailure::Kind::DocumentType:
         return u"soubor obsahuje deklaraci typu dokumentu (<!DOCTYPE …>), "
                u"kterou program nepřijímá."_s;
