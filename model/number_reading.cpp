@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -52,8 +53,10 @@ int digitValue(char16_t c)
     return 99;
 }
 
-double readRadixDigits(BlankSkippingCursor &cursor, int radix)
+std::optional<double> readRadixDigits(BlankSkippingCursor &cursor, int radix)
 {
+    if (digitValue(cursor.peek()) >= radix)
+        return std::nullopt;
     double value = 0;
     for (int digit = digitValue(cursor.peek()); digit < radix; digit = digitValue(cursor.peek())) {
         value = value * radix + digit;
@@ -62,12 +65,12 @@ double readRadixDigits(BlankSkippingCursor &cursor, int radix)
     return value;
 }
 
-double readPrefixedNumber(BlankSkippingCursor &cursor)
+std::optional<double> readPrefixedNumber(BlankSkippingCursor &cursor)
 {
     cursor.advance(); // the "&"
     const char16_t kind = cursor.peek();
     if (kind != u'H' && kind != u'h' && kind != u'O' && kind != u'o')
-        return 0;
+        return std::nullopt;
     cursor.advance();
     return readRadixDigits(cursor, kind == u'H' || kind == u'h' ? 16 : 8);
 }
@@ -142,7 +145,7 @@ double convert(const DecimalText &number)
     return number.negative ? -value : value;
 }
 
-double readDecimalNumber(BlankSkippingCursor &cursor)
+std::optional<double> readDecimalNumber(BlankSkippingCursor &cursor)
 {
     DecimalText number;
     if (cursor.peek() == u'+' || cursor.peek() == u'-') {
@@ -151,17 +154,22 @@ double readDecimalNumber(BlankSkippingCursor &cursor)
     }
     readMantissa(cursor, number);
     if (!number.hasDigits)
-        return 0;
+        return std::nullopt;
     readExponent(cursor, number);
     return convert(number);
 }
 
 } // namespace
 
-double readLeadingNumber(QStringView text)
+std::optional<double> leadingNumberOf(QStringView text)
 {
     BlankSkippingCursor cursor(text);
     if (cursor.peek() == u'&')
         return readPrefixedNumber(cursor);
     return readDecimalNumber(cursor);
+}
+
+double readLeadingNumber(QStringView text)
+{
+    return leadingNumberOf(text).value_or(0);
 }

@@ -34,6 +34,8 @@ class TestNumberReading : public QObject
 private slots:
     void reads_data();
     void reads();
+    void tellsWhetherANumberBegins_data();
+    void tellsWhetherANumberBegins();
     void ignoresTheLocale();
     void cleanup();
 };
@@ -99,6 +101,37 @@ void TestNumberReading::reads()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(readLeadingNumber(text), expected);
+}
+
+// A text that reads as 0 may be a 0 or no number at all; a world file's count tells them
+// apart in its message.
+void TestNumberReading::tellsWhetherANumberBegins_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+
+    QTest::newRow("zero") << u"0"_s << true;
+    QTest::newRow("negative") << u"-3"_s << true;
+    QTest::newRow("blank before it") << u" 5"_s << true;
+    QTest::newRow("leading point") << u".25"_s << true;
+    QTest::newRow("hex zero") << u"&H0"_s << true;
+    QTest::newRow("exponent without digits") << u"7E"_s << true;
+    QTest::newRow("empty") << u""_s << false;
+    QTest::newRow("word") << u"tři"_s << false;
+    QTest::newRow("trailing digit") << u"x5"_s << false;
+    QTest::newRow("sign alone") << u"-"_s << false;
+    QTest::newRow("two signs") << u"+-7"_s << false;
+    QTest::newRow("point alone") << u"."_s << false;
+    QTest::newRow("hex without digits") << u"&H"_s << false;
+    QTest::newRow("ampersand digits") << u"&12"_s << false;
+    QTest::newRow("non-ASCII digit") << u"٣"_s << false;
+}
+
+void TestNumberReading::tellsWhetherANumberBegins()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(leadingNumberOf(text).has_value(), number);
 }
 
 void TestNumberReading::ignoresTheLocale()

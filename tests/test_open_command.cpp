@@ -311,10 +311,23 @@ void TestOpenCommand::brokenFileChangesNothing_data()
         << u"drop"_s << QByteArray("<u>Kom\xE1r</u>") << QByteArray("<u>Be;ru</u>")
         << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 18: jednotka „Be;ru“ obsahuje "
            u"středník, který text políčka rozděluje."_s;
+    // The records from "Beruška" to "Šváb", as an editor saves them in UTF-8.
+    const QByteArray example = exampleWorldFile();
+    const qsizetype beruska = example.indexOf("Beru");
+    const QByteArray units = example.sliced(beruska, example.indexOf("b</u><c>2") - beruska);
+    QTest::newRow("the unit names saved in UTF-8, dropped")
+        << u"drop"_s << units
+        << QByteArray(units)
+               .replace("\x9A", u"š"_s.toUtf8())
+               .replace("\xE1", u"á"_s.toUtf8())
+               .replace("\x8A", u"Š"_s.toUtf8())
+        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 13: soubor udává kódování "
+           u"Windows-1250, ale zdá se, že je v kódování UTF-8 (první znak zapsaný v UTF-8 je "
+           u"na tomto řádku). Uložte jej znovu v kódování Windows-1250."_s;
     QTest::newRow("a misspelt end tag, through Ctrl+O")
         << u"Ctrl+O"_s << QByteArray("</name>") << QByteArray("</nam>")
-        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 3: soubor není platné XML: Opening and "
-           u"ending tag mismatch."_s;
+        << u"Svět nebyl otevřen ze souboru\n„%1“,\nřádek 3, sloupec 11: prvek <name> končí "
+           u"značkou </nam>, ale má končit značkou </name>."_s;
 }
 
 void TestOpenCommand::brokenFileChangesNothing()

@@ -33,12 +33,24 @@ void TestReadFailureText::sentences_data()
             << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nje to %1, ne obyčejný "
                u"soubor."_s.arg(what);
     }
-    QTest::newRow("unreadable")
-        << ReadFailure{.kind = Unreadable, .path = file, .detail = u"Permission denied"_s}
+    QTest::newRow("unreadable, no such file")
+        << ReadFailure{.kind = Unreadable,
+                       .path = file,
+                       .reason = {.cause = SystemReason::Cause::NoSuchEntry,
+                                  .text = u"No such file or directory"_s}}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nsoubor nelze přečíst: "
-           u"Permission denied"_s;
-    QTest::newRow("unreadable, a percent sign in the path and the reason")
-        << ReadFailure{.kind = Unreadable, .path = u"/tmp/%1 %2.xml"_s, .detail = u"%1 %2"_s}
+           u"takový soubor nebo složka neexistuje."_s;
+    QTest::newRow("unreadable, input/output error")
+        << ReadFailure{.kind = Unreadable,
+                       .path = file,
+                       .reason = {.cause = SystemReason::Cause::InputOutput,
+                                  .text = u"Input/output error"_s}}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nsoubor nelze přečíst: "
+           u"chyba vstupu nebo výstupu."_s;
+    QTest::newRow("unreadable, a percent sign in the path and the system's words")
+        << ReadFailure{.kind = Unreadable,
+                       .path = u"/tmp/%1 %2.xml"_s,
+                       .reason = {.text = u"%1 %2"_s}}
         << u"Svět nebyl otevřen ze souboru\n„/tmp/%1 %2.xml“:\nsoubor nelze přečíst: %1 %2"_s;
     QTest::newRow("too large") << ReadFailure{.kind = TooLarge, .path = file}
                                << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\n"
@@ -61,13 +73,64 @@ void TestReadFailureText::sentences_data()
         << ReadFailure{.kind = InvalidBytes, .path = file, .line = 7, .detail = u"UTF-8"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 7: soubor obsahuje "
            u"bajty, které v kódování UTF-8 nejsou žádným znakem."_s;
-    QTest::newRow("not well-formed")
-        << ReadFailure{.kind = NotWellFormed,
+    QTest::newRow("UTF-8 under a Windows-1250 declaration")
+        << ReadFailure{.kind = Utf8UnderWindows1250, .path = file, .line = 3}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3: soubor udává "
+           u"kódování Windows-1250, ale zdá se, že je v kódování UTF-8 (první znak zapsaný "
+           u"v UTF-8 je na tomto řádku). Uložte jej znovu v kódování Windows-1250."_s;
+    QTest::newRow("bad declaration")
+        << ReadFailure{.kind = BadDeclaration, .path = file, .line = 1, .column = 32}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1, sloupec 32: "
+           u"deklarace XML na začátku souboru je chybná."_s;
+    QTest::newRow("unescaped ampersand")
+        << ReadFailure{.kind = UnescapedAmpersand, .path = file, .line = 3, .column = 9}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 9: znak "
+           u"„&“ nezačíná žádný odkaz na znak; samotný se v XML píše jako „&amp;“."_s;
+    QTest::newRow("unescaped less-than sign")
+        << ReadFailure{.kind = UnescapedLessThan, .path = file, .line = 3, .column = 9}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 9: znak "
+           u"„<“ nezačíná žádnou značku; samotný se v XML píše jako „&lt;“."_s;
+    QTest::newRow("unknown entity")
+        << ReadFailure{.kind = UnknownEntity,
                        .path = file,
-                       .line = 12,
-                       .detail = u"Opening and ending tag mismatch."_s}
-        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: soubor není "
-           u"platné XML: Opening and ending tag mismatch."_s;
+                       .line = 3,
+                       .column = 7,
+                       .detail = u"nbsp"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 7: odkaz "
+           u"„&nbsp;“ XML nezná; zná jen „&amp;“, „&lt;“, „&gt;“, „&quot;“ a „&apos;“."_s;
+    QTest::newRow("unclosed tag")
+        << ReadFailure{.kind = UnclosedTag,
+                       .path = file,
+                       .line = 3,
+                       .column = 1,
+                       .detail = u"<name"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 1: značka "
+           u"„<name“ není uzavřena znakem „>“."_s;
+    QTest::newRow("mismatched tag")
+        << ReadFailure{.kind = MismatchedTag,
+                       .path = file,
+                       .line = 3,
+                       .column = 11,
+                       .element = u"name"_s,
+                       .detail = u"nam"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 11: prvek "
+           u"<name> končí značkou </nam>, ale má končit značkou </name>."_s;
+    QTest::newRow("content after the end")
+        << ReadFailure{.kind = ContentAfterEnd, .path = file, .line = 26, .column = 1}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 26, sloupec 1: za "
+           u"koncem prvku <world> stojí ještě další obsah, ale soubor jím má skončit."_s;
+    QTest::newRow("cut short in an element")
+        << ReadFailure{.kind = CutShort, .path = file, .line = 14, .element = u"fld"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 14: soubor končí "
+           u"uprostřed prvku <fld>; zřejmě je useknutý."_s;
+    QTest::newRow("cut short before the root")
+        << ReadFailure{.kind = CutShort, .path = file, .line = 1}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1: soubor končí "
+           u"dřív, než začne prvek <world>."_s;
+    QTest::newRow("not well-formed otherwise")
+        << ReadFailure{.kind = NotWellFormed, .path = file, .line = 12, .column = 10}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12, sloupec 10: "
+           u"na tomto místě soubor není platné XML."_s;
     QTest::newRow("document type")
         << ReadFailure{.kind = DocumentType, .path = file, .line = 2}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: soubor obsahuje "
@@ -250,6 +313,10 @@ void TestReadFailureText::sentences_data()
         << ReadFailure{.kind = UnitWithoutCount, .path = file, .line = 13, .detail = u"Komár"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka „Komár“ "
            u"je bez počtu."_s;
+    QTest::newRow("count not a number")
+        << ReadFailure{.kind = CountNotANumber, .path = file, .line = 13, .detail = u"tři"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: počet jednotek "
+           u"„tři“ není číslo."_s;
     QTest::newRow("count not positive")
         << ReadFailure{.kind = CountNotPositive, .path = file, .line = 13, .detail = u"-4"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: počet jednotek "

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 class TestSaveFailureText : public QObject
@@ -82,16 +84,37 @@ void TestSaveFailureText::sentences_data()
         << SaveFailure{.kind = CannotCreate,
                        .file = file,
                        .path = entry,
-                       .reason = u"Permission denied"_s}
+                       .reason = {.cause = SystemReason::Cause::NoPermission,
+                                  .text = u"Permission denied"_s}}
         << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor nelze vytvořit: "
-           u"Permission denied"_s;
-    QTest::newRow("cannot write")
-        << SaveFailure{.kind = CannotWrite,
-                       .file = file,
-                       .path = entry,
-                       .reason = u"File too large"_s}
-        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor nelze zapsat: "
-           u"File too large"_s;
+           u"k tomu nemáte oprávnění."_s;
+    // The system's words only where the cause is none the program words itself.
+    const std::tuple<SystemReason::Cause, QString, QString> reasons[] = {
+        {SystemReason::Cause::NoSuchEntry, u"No such file or directory"_s,
+         u"takový soubor nebo složka neexistuje."_s},
+        {SystemReason::Cause::NoPermission, u"Permission denied"_s, u"k tomu nemáte oprávnění."_s},
+        {SystemReason::Cause::NoSpace, u"No space left on device"_s,
+         u"na disku není volné místo."_s},
+        {SystemReason::Cause::FileTooLarge, u"File too large"_s, u"soubor je příliš velký."_s},
+        {SystemReason::Cause::NameTooLong, u"File name too long"_s,
+         u"název souboru je příliš dlouhý."_s},
+        {SystemReason::Cause::ReadOnlyFileSystem, u"Read-only file system"_s,
+         u"systém souborů je jen pro čtení."_s},
+        {SystemReason::Cause::TooManyLinks, u"Too many links"_s, u"příliš mnoho odkazů."_s},
+        {SystemReason::Cause::InputOutput, u"Input/output error"_s,
+         u"chyba vstupu nebo výstupu."_s},
+        {SystemReason::Cause::Other, u"Stale file handle"_s, u"Stale file handle"_s},
+    };
+    for (const auto &[cause, systemText, words] : reasons) {
+        QTest::addRow("cannot write: %s", qPrintable(systemText))
+            << SaveFailure{.kind = CannotWrite,
+                           .file = file,
+                           .path = entry,
+                           .reason = {.cause = cause, .text = systemText}}
+            << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor nelze "
+               u"zapsat: "_s +
+                   words;
+    }
     QTest::newRow("changed during the save")
         << SaveFailure{.kind = ChangedDuringSave, .file = file, .path = entry}
         << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor se během ukládání "

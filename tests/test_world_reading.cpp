@@ -66,6 +66,13 @@ ReadFailure fault(Kind kind, int line, const QString &element = {}, const QStrin
             .limit = limit};
 }
 
+// A fault in the XML itself, found at a line and column.
+ReadFailure xmlFault(Kind kind, int line, int column, const QString &element = {},
+                     const QString &detail = {})
+{
+    return {.kind = kind, .line = line, .column = column, .element = element, .detail = detail};
+}
+
 // Random worlds of every size the window offers, with texts that its boxes can hold,
 // composed as the file writes them (a letter with an accent that no letter composes).
 class WorldGenerator
@@ -316,21 +323,56 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
         << exampleWith("Windows-1250", "UTF-8") << fault(Kind::InvalidBytes, 13, {}, u"UTF-8"_s);
     QTest::newRow("UTF-8 cut at the end")
         << exampleInUtf8() + "\xC5" << fault(Kind::InvalidBytes, 26, {}, u"UTF-8"_s);
+    QTest::newRow("UTF-8 under a Windows-1250 declaration")
+        << replacedOnce(exampleInUtf8(), "UTF-8", "Windows-1250")
+        << fault(Kind::Utf8UnderWindows1250, 13);
     QTest::newRow("declaration not well-formed")
         << exampleWith(declaration, "<?xml version=\"1.0\" coding=\"Windows-1250\" ?>")
-        << fault(Kind::NotWellFormed, 1, {}, u"Invalid attribute in XML declaration."_s);
+        << fault(Kind::BadDeclaration, 1);
+    QTest::newRow("unescaped ampersand")
+        << exampleWith("<name>svet", "<name>a & b") << xmlFault(Kind::UnescapedAmpersand, 3, 9);
+    QTest::newRow("ampersand before a letter")
+        << exampleWith("<name>svet", "<name>a &b") << xmlFault(Kind::UnescapedAmpersand, 3, 9);
+    QTest::newRow("ampersand after references")
+        << exampleWith("<name>svet", "<name>&lt;&amp;&#65;&#x42; & svet")
+        << xmlFault(Kind::UnescapedAmpersand, 3, 28);
+    QTest::newRow("ampersand after a comment that holds one")
+        << exampleWith("<name>svet", "<name><!-- < & -->svet &")
+        << xmlFault(Kind::UnescapedAmpersand, 3, 24);
+    QTest::newRow("unescaped less-than sign")
+        << exampleWith("<name>svet", "<name>a < b") << xmlFault(Kind::UnescapedLessThan, 3, 9);
+    QTest::newRow("less-than sign before a digit")
+        << exampleWith("<name>svet", "<name>a <3") << xmlFault(Kind::UnescapedLessThan, 3, 9);
+    QTest::newRow("entity not declared") << exampleWith("<name>svet", "<name>&nbsp;svet")
+                                         << xmlFault(Kind::UnknownEntity, 3, 7, {}, u"nbsp"_s);
+    QTest::newRow("start tag that does not close")
+        << exampleWith("<name>svet", "<name svet")
+        << xmlFault(Kind::UnclosedTag, 3, 1, {}, u"<name"_s);
+    QTest::newRow("end tag that does not close")
+        << exampleWith("</name>\r\n", "</name\r\n")
+        << xmlFault(Kind::UnclosedTag, 3, 11, {}, u"</name"_s);
     QTest::newRow("tags that do not match")
         << exampleWith("<name>svet</name>", "<name>svet</nam>")
-        << fault(Kind::NotWellFormed, 3, {}, u"Opening and ending tag mismatch."_s);
-    QTest::newRow("entity not declared")
-        << exampleWith("<name>svet", "<name>&nbsp;svet")
-        << fault(Kind::NotWellFormed, 3, {}, u"Entity 'nbsp' not declared."_s);
+        << xmlFault(Kind::MismatchedTag, 3, 11, u"name"_s, u"nam"_s);
+    QTest::newRow("record ended inside its id")
+        << exampleWith("<id>4</id>", "<id>4</fld>")
+        << xmlFault(Kind::MismatchedTag, 18, 11, u"id"_s, u"fld"_s);
     QTest::newRow("reference to a control character")
-        << exampleWith("<name>svet", "<name>&#1;svet")
-        << fault(Kind::NotWellFormed, 3, {}, u"Invalid character reference."_s);
-    QTest::newRow("content after the root")
-        << exampleWorldFile() + "<world/>\r\n"
-        << fault(Kind::NotWellFormed, 26, {}, u"Extra content at end of document."_s);
+        << exampleWith("<name>svet", "<name>&#1;svet") << xmlFault(Kind::NotWellFormed, 3, 10);
+    QTest::newRow("content after the root") << exampleWorldFile() + "<world/>\r\n"
+                                            << xmlFault(Kind::ContentAfterEnd, 26, 1);
+    QTest::newRow("text after the root and a comment")
+        << exampleWorldFile() + "<!-- konec -->\r\n  svet"
+        << xmlFault(Kind::ContentAfterEnd, 27, 3);
+    QTest::newRow("cut short in a count")
+        << exampleWorldFile().first(exampleWorldFile().indexOf("2</c></fld>\r\n<fld><id>5"))
+        << fault(Kind::CutShort, 18, u"c"_s);
+    QTest::newRow("cut short in a tag")
+        << exampleWorldFile().first(exampleWorldFile().indexOf("d>5</id>"))
+        << fault(Kind::CutShort, 19, u"fld"_s);
+    QTest::newRow("cut short after the declaration") << declaration + "\r\n"
+                                                     << fault(Kind::CutShort, 2);
+    QTest::newRow("empty") << QByteArray() << fault(Kind::CutShort, 1);
     QTest::newRow("document type")
         << exampleWith(declaration + "\r\n",
                        declaration + "\r\n<!DOCTYPE world [<!ENTITY e \"svet\">]>\r\n")
@@ -417,8 +459,16 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
                              << fault(Kind::CountNotPositive, 18, u"c"_s, u"0"_s);
     QTest::newRow("count -1") << exampleWith("<c>12</c>", "<c>-1</c>")
                               << fault(Kind::CountNotPositive, 18, u"c"_s, u"-1"_s);
-    QTest::newRow("count without a number") << exampleWith("<c>12</c>", "<c>x</c>")
-                                            << fault(Kind::CountNotPositive, 18, u"c"_s, u"x"_s);
+    QTest::newRow("count &H0") << exampleWith("<c>12</c>", "<c>&amp;H0</c>")
+                               << fault(Kind::CountNotPositive, 18, u"c"_s, u"&H0"_s);
+    QTest::newRow("count without a number")
+        << exampleWith("<c>12</c>", "<c>x</c>") << fault(Kind::CountNotANumber, 18, u"c"_s, u"x"_s);
+    QTest::newRow("count in words") << exampleWith("<c>12</c>", "<c>t\xF8i</c>")
+                                    << fault(Kind::CountNotANumber, 18, u"c"_s, u"tři"_s);
+    QTest::newRow("count of a sign alone") << exampleWith("<c>12</c>", "<c> -</c>")
+                                           << fault(Kind::CountNotANumber, 18, u"c"_s, u" -"_s);
+    QTest::newRow("count &H without digits") << exampleWith("<c>12</c>", "<c>&amp;H</c>")
+                                             << fault(Kind::CountNotANumber, 18, u"c"_s, u"&H"_s);
     QTest::newRow("count of 6 characters")
         << exampleWith("<c>12</c>", "<c>123456</c>")
         << fault(Kind::CountTooLong, 18, u"c"_s, u"123456"_s, {}, 5);
@@ -519,13 +569,15 @@ void TestWorldReading::readsFilesOfUpToOneMebibyte()
 void TestWorldReading::tellsWhyAFileCannotBeRead_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::newRow("missing") << false;
-    QTest::newRow("without read permission") << true;
+    QTest::addColumn<SystemReason::Cause>("cause");
+    QTest::newRow("missing") << false << SystemReason::Cause::NoSuchEntry;
+    QTest::newRow("without read permission") << true << SystemReason::Cause::NoPermission;
 }
 
 void TestWorldReading::tellsWhyAFileCannotBeRead()
 {
     QFETCH(bool, exists);
+    QFETCH(SystemReason::Cause, cause);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
     if (exists) {
@@ -543,7 +595,8 @@ void TestWorldReading::tellsWhyAFileCannotBeRead()
     const ReadFailure &failure = std::get<ReadFailure>(read);
     QCOMPARE(failure.kind, Kind::Unreadable);
     QCOMPARE(failure.path, path);
-    QVERIFY(!failure.detail.isEmpty()); // the system's words
+    QCOMPARE(failure.reason.cause, cause);
+    QVERIFY(!failure.reason.text.isEmpty()); // the system's words
 }
 
 void TestWorldReading::namesTheFileOfAFault()

@@ -313,10 +313,11 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::optional<SaveFailure> failure = saveWorld(paintedWorld(), folder.path());
-        const SaveFailure expected{.kind = SaveFailure::Kind::CannotWrite,
-                                   .file = path,
-                                   .path = path,
-                                   .reason = qt_error_string(EFBIG)};
+        const SaveFailure expected{
+            .kind = SaveFailure::Kind::CannotWrite,
+            .file = path,
+            .path = path,
+            .reason = {.cause = SystemReason::Cause::FileTooLarge, .text = qt_error_string(EFBIG)}};
         _exit(!failure ? 2 : *failure == expected ? 3 : 4);
     }
     int status = 0;
@@ -705,10 +706,11 @@ void TestWorldSave::keepsAnotherUsersFileInAStickyFolder()
     QVERIFY(writeFile(path, "old world"));
     QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
 
-    const SaveFailure refused{.kind = SaveFailure::Kind::CannotWrite,
-                              .file = path,
-                              .path = path,
-                              .reason = qt_error_string(EPERM)};
+    const SaveFailure refused{
+        .kind = SaveFailure::Kind::CannotWrite,
+        .file = path,
+        .path = path,
+        .reason = {.cause = SystemReason::Cause::NoPermission, .text = qt_error_string(EPERM)}};
     QVERIFY(savesAs(unusedUserId(), shared, refused));
     QCOMPARE(contentOf(path), QByteArray("old world"));
     QCOMPARE(allEntriesOf(shared), QStringList({u"svet.xml"_s}));

@@ -19,14 +19,17 @@ Q_DECLARE_METATYPE(WorldSnapshot)
 
 inline QString describe(const ReadFailure &failure)
 {
-    return QStringLiteral("kind %1, path \"%2\", line %3, element \"%4\", detail \"%5\", "
-                          "expected \"%6\", limit %7, entry %8")
+    return QStringLiteral("kind %1, path \"%2\", line %3, column %4, element \"%5\", detail "
+                          "\"%6\", expected \"%7\", limit %8, entry %9, reason %10 \"%11\"")
         .arg(int(failure.kind))
         .arg(failure.path)
         .arg(failure.line)
+        .arg(failure.column)
         .arg(failure.element, failure.detail, failure.expected)
         .arg(failure.limit)
-        .arg(int(failure.entry));
+        .arg(int(failure.entry))
+        .arg(int(failure.reason.cause))
+        .arg(failure.reason.text);
 }
 
 inline QString describe(const WorldSnapshot &world)

@@ -84,7 +84,7 @@ private:
     {
         return {.kind = SaveFailure::Kind::CannotCreate,
                 .path = shown(path),
-                .reason = qt_error_string(error)};
+                .reason = systemReasonOf(error)};
     }
 
     std::optional<Outcome> enter(const QByteArray &name, const QByteArray &next)

@@ -23,5 +23,6 @@ struct FolderEntry
 [[nodiscard]] inline SaveFailure failureAt(const FolderEntry &entry, SaveFailure::Kind kind,
                                            int error = 0)
 {
-    return {.kind = kind, .path = entry.path, .reason = error ? qt_error_string(error) : QString()};
+    return {
+        .kind = kind, .path = entry.path, .reason = error ? systemReasonOf(error) : SystemReason()};
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-ReadFailure failure(ReadFailure::Kind kind, const QString &path, const QString &reason = {})
+ReadFailure failure(ReadFailure::Kind kind, const QString &path, SystemReason reason = {})
 {
-    return {.kind = kind, .path = path, .detail = reason};
+    return {.kind = kind, .path = path, .reason = std::move(reason)};
 }
 
 ReadFailure notARegularFile(const QString &path, FileEntry entry)
@@ -31,7 +31,7 @@ std::variant<QByteArray, ReadFailure> readOpenFile(QFile &file, const QString &p
         return failure(ReadFailure::Kind::TooLarge, path);
     QByteArray bytes = file.read(size + 1);
     if (file.error() != QFile::NoError)
-        return failure(ReadFailure::Kind::Unreadable, path, file.errorString());
+        return failure(ReadFailure::Kind::Unreadable, path, lastSystemReason(file));
     if (bytes.size() > maxBytes)
         return failure(ReadFailure::Kind::TooLarge, path);
     return bytes;
@@ -51,14 +51,14 @@ std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint6
         return notARegularFile(path, fileEntryOf(entry.st_mode));
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failure(ReadFailure::Kind::Unreadable, path, qt_error_string(errno));
+        return failure(ReadFailure::Kind::Unreadable, path, systemReasonOf(errno));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle)) {
         close(fd);
-        return failure(ReadFailure::Kind::Unreadable, path, file.errorString());
+        return failure(ReadFailure::Kind::Unreadable, path, lastSystemReason(file));
     }
     if (fstat(fd, &entry) != 0)
-        return failure(ReadFailure::Kind::Unreadable, path, qt_error_string(errno));
+        return failure(ReadFailure::Kind::Unreadable, path, systemReasonOf(errno));
     if (!S_ISREG(entry.st_mode))
         return notARegularFile(path, fileEntryOf(entry.st_mode));
     return readOpenFile(file, path, entry.st_size, maxBytes);
@@ -73,7 +73,7 @@ std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint6
         return notARegularFile(path, info.isDir() ? FileEntry::Folder : FileEntry::Special);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failure(ReadFailure::Kind::Unreadable, path, file.errorString());
+        return failure(ReadFailure::Kind::Unreadable, path, lastSystemReason(file));
     return readOpenFile(file, path, file.size(), maxBytes);
 }
 

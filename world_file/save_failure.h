@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_entry.h"
+#include "system_reason.h"
 
 #include <QString>
 
@@ -19,8 +20,8 @@ struct SaveFailure
         SharedFolderLink,  // path: another user's link in a sticky folder everyone writes to
         UnreadableLink,    // path: the link
         ReadOnly,          // path: the file
-        CannotCreate,      // path: the file; reason
-        CannotWrite,       // path: the file; reason
+        CannotCreate,      // path: the file; reason: why
+        CannotWrite,       // path: the file; reason: why
         ChangedDuringSave, // path: the file, or a folder on its way, found otherwise when used
     };
     using Entry = FileEntry;
@@ -31,7 +32,7 @@ struct SaveFailure
     QString text = {}; // the setting text concerned
     int mapSize = 0;   // what the width or height text must say
     Entry entry = Entry::Special;
-    QString reason = {}; // the system's reason, as Qt tells it
+    SystemReason reason = {}; // what the system said
 
     friend bool operator==(const SaveFailure &, const SaveFailure &) = default;
 };

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,20 +33,12 @@ std::variant<QString, ReadFailure> declaredEncoding(QByteArrayView bytes)
 {
     const qsizetype end = bytes.indexOf('>');
     QXmlStreamReader xml(QString::fromLatin1(end < 0 ? bytes : bytes.first(end + 1)));
-    if (xml.readNext() == QXmlStreamReader::Invalid) {
-        return ReadFailure{.kind = Kind::NotWellFormed,
-                           .line = int(xml.lineNumber()),
-                           .detail = xml.errorString()};
-    }
+    // Cut short before a declaration ends, the text has none; the XML reader then
+    // tells where it ends.
+    if (xml.readNext() == QXmlStreamReader::Invalid &&
+        xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        return ReadFailure{.kind = Kind::BadDeclaration, .line = int(xml.lineNumber())};
     return xml.documentEncoding().toString();
-}
-
-std::variant<QString, ReadFailure> decodeWindows1250(QByteArrayView bytes)
-{
-    QString text = fromWindows1250(bytes);
-    if (const qsizetype unassigned = text.indexOf(QChar::ReplacementCharacter); unassigned >= 0)
-        return encodingFailure(Kind::InvalidBytes, windows1250, lineAt(bytes, unassigned));
-    return text;
 }
 
 bool isUtf8(QByteArrayView bytes)
@@ -52,6 +46,21 @@ bool isUtf8(QByteArrayView bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString ignored = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+std::variant<QString, ReadFailure> decodeWindows1250(QByteArrayView bytes)
+{
+    // Czech in Windows-1250 is practically never valid UTF-8; such bytes were saved by an
+    // editor that kept the declaration but not the encoding.
+    const auto nonAscii =
+        std::find_if(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) >= 0x80; });
+    if (nonAscii != bytes.end() && isUtf8(bytes))
+        return ReadFailure{.kind = Kind::Utf8UnderWindows1250,
+                           .line = lineAt(bytes, nonAscii - bytes.begin())};
+    QString text = fromWindows1250(bytes);
+    if (const qsizetype unassigned = text.indexOf(QChar::ReplacementCharacter); unassigned >= 0)
+        return encodingFailure(Kind::InvalidBytes, windows1250, lineAt(bytes, unassigned));
+    return text;
 }
 
 // The line of the first byte that is no UTF-8; a line feed is never part of a character.

@@ -2,6 +2,7 @@
 
 #include "world_elements.h"
 #include "world_values.h"
+#include "xml_fault.h"
 
 #include <QXmlStreamReader>
 
@@ -46,7 +47,7 @@ ReadFailure misplaced(QStringView name, std::span<const QStringView> order, std:
 class WorldParser
 {
 public:
-    explicit WorldParser(const QString &text) : m_xml(text)
+    explicit WorldParser(const QString &text) : m_text(text), m_xml(text)
     {
         // Prefixes and namespace declarations are then names and attributes like any
         // other, and refused as such.
@@ -70,9 +71,20 @@ private:
         return false;
     }
 
-    bool failNotWellFormed()
+    // Where the last markup read ends, for a fault to be looked for past it.
+    Token readNext()
     {
-        return fail({.kind = Kind::NotWellFormed, .detail = m_xml.errorString()}, line());
+        const Token token = m_xml.readNext();
+        if (token != Token::Characters && token != Token::Invalid && token != Token::StartDocument)
+            m_markupEnd = m_xml.characterOffset();
+        return token;
+    }
+
+    // open: the innermost element open, none before the root.
+    bool failNotWellFormed(QStringView open)
+    {
+        m_failure = xmlFault(m_xml, m_text, m_markupEnd, open);
+        return false;
     }
 
     // Named without the white space around it, on the line where it ends.
@@ -90,7 +102,7 @@ private:
     std::optional<Token> nextTag(QStringView parent)
     {
         for (;;) {
-            switch (const Token token = m_xml.readNext()) {
+            switch (const Token token = readNext()) {
             case Token::Characters:
                 if (!m_xml.isWhitespace()) {
                     failStrayText(parent);
@@ -105,7 +117,7 @@ private:
                 fail({.kind = Kind::DocumentType}, line());
                 return std::nullopt;
             case Token::Invalid:
-                failNotWellFormed();
+                failNotWellFormed(parent);
                 return std::nullopt;
             case Token::StartElement:
                 if (const QXmlStreamAttributes attributes = m_xml.attributes();
@@ -142,7 +154,7 @@ private:
     {
         text.resize(0);
         for (;;) {
-            switch (m_xml.readNext()) {
+            switch (readNext()) {
             case Token::Characters:
                 text += m_xml.text();
                 break;
@@ -154,7 +166,7 @@ private:
                              .detail = m_xml.qualifiedName().toString()},
                             line());
             case Token::Invalid:
-                return failNotWellFormed();
+                return failNotWellFormed(element);
             default:
                 break; // comments and processing instructions
             }
@@ -276,15 +288,19 @@ private:
     bool readToEnd()
     {
         for (;;) {
-            const Token token = m_xml.readNext();
+            const Token token = readNext();
             if (token == Token::EndDocument)
                 return true;
-            if (token == Token::Invalid)
-                return failNotWellFormed();
+            if (token == Token::Invalid) {
+                m_failure = contentAfterEnd(m_text, m_markupEnd);
+                return false;
+            }
         }
     }
 
+    QStringView m_text;
     QXmlStreamReader m_xml;
+    qsizetype m_markupEnd = 0;
     WorldSnapshot m_world;
     std::array<QString, recordChildren.size()> m_recordTexts; // of the record being read
     std::optional<ReadFailure> m_failure;

@@ -27,7 +27,7 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
     return true;
 }
 
-SaveFailure fileFailure(SaveFailure::Kind kind, const QString &path, const QString &reason = {})
+SaveFailure fileFailure(SaveFailure::Kind kind, const QString &path, SystemReason reason = {})
 {
     return {.kind = kind, .path = path, .reason = reason};
 }
@@ -48,13 +48,13 @@ std::optional<SaveFailure> writeWorldFile(const QString &path, const QByteArray 
     // Unbuffered, because a buffered QSaveFile may commit a truncated file when its
     // last write falls short without an error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fileFailure(SaveFailure::Kind::CannotCreate, target.path, file.errorString());
+        return fileFailure(SaveFailure::Kind::CannotCreate, target.path, lastSystemReason(file));
     // QSaveFile follows a link by itself, so one put in the file's place since it was
     // found would lead the new file elsewhere; the unfinished file is then dropped.
     const WorldFileTarget now = worldFileTarget(target.path);
     if (now.path != target.path || now.refusal)
         return fileFailure(SaveFailure::Kind::ChangedDuringSave, target.path);
     if (!writeAll(file, bytes) || !file.commit())
-        return fileFailure(SaveFailure::Kind::CannotWrite, target.path, file.errorString());
+        return fileFailure(SaveFailure::Kind::CannotWrite, target.path, lastSystemReason(file));
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "character_count.h"
 #include "field_types.h"
 #include "map_size.h"
+#include "number_reading.h"
 #include "world_elements.h"
 
 #include <array>
@@ -54,7 +55,8 @@ std::optional<ReadFailure> countFault(int type, QStringView count)
     if (isLongerThan(count, unitCountMaxLength))
         return fault(Kind::CountTooLong, fieldCountElement, count, unitCountMaxLength);
     if (!carriesUnits(type, count))
-        return fault(Kind::CountNotPositive, fieldCountElement, count);
+        return fault(leadingNumberOf(count) ? Kind::CountNotPositive : Kind::CountNotANumber,
+                     fieldCountElement, count);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the running program gets a file-size limit of 1000 bytes (prlimit), and
 # "Uložit" would write more over an older world. The editor must stay, a message must
-# say why, and the older file must stay as it was.
+# say why in Czech, and the older file must stay as it was.
 # usage: save_past_size_limit.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -11,7 +11,7 @@ printf 'an older world\r\n' >"$E2E_DIR/svet.xml"
 prlimit --pid "$E2E_PID" --fsize=1000
 e2e_click_twips 2887 382 # "Uložit"
 
-message=$'Svět nebyl uložen do souboru\n„'"$E2E_DIR/svet.xml"$'“:\nsoubor nelze zapsat: '
+message=$'Svět nebyl uložen do souboru\n„'"$E2E_DIR/svet.xml"$'“:\nsoubor nelze zapsat: soubor je příliš velký.'
 shows_message() {
     [[ "$(e2e_atspi objects 2>/dev/null)" == *"$(printf 'label\t%s' "$message")"* ]]
 }

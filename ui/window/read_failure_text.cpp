@@ -4,6 +4,7 @@
 #include "field_types.h"
 #include "file_entry_text.h"
 #include "map_size.h"
+#include "system_reason_text.h"
 #include "world_reading.h"
 
 #include <QDir>
@@ -35,6 +36,11 @@ QString charactersText(int count)
     return (count >= 2 && count <= 4 ? u"%1 znaky"_s : u"%1 znaků"_s).arg(count);
 }
 
+QString endTag(const QString &name)
+{
+    return u"</"_s + name + u'>';
+}
+
 // Where an element out of place stands, what belongs there instead.
 QString expectedHere(const ReadFailure &failure)
 {
@@ -53,7 +59,7 @@ QString reasonText(const ReadFailure &failure)
     case ReadFailure::Kind::NotARegularFile:
         return u"je to %1, ne obyčejný soubor."_s.arg(fileEntryText(failure.entry));
     case ReadFailure::Kind::Unreadable:
-        return u"soubor nelze přečíst: "_s + failure.detail;
+        return u"soubor nelze přečíst: "_s + systemReasonText(failure.reason);
     case ReadFailure::Kind::TooLarge:
         return u"soubor je větší než %1 MiB; tak velký svět být nemůže."_s.arg(maxWorldFileSize /
                                                                                (1024 * 1024));
@@ -64,8 +70,32 @@ QString reasonText(const ReadFailure &failure)
     case ReadFailure::Kind::InvalidBytes:
         return u"soubor obsahuje bajty, které v kódování %1 nejsou žádným znakem."_s.arg(
             failure.detail);
+    case ReadFailure::Kind::Utf8UnderWindows1250:
+        return u"soubor udává kódování Windows-1250, ale zdá se, že je v kódování UTF-8 "
+               u"(první znak zapsaný v UTF-8 je na tomto řádku). Uložte jej znovu "
+               u"v kódování Windows-1250."_s;
+    case ReadFailure::Kind::BadDeclaration:
+        return u"deklarace XML na začátku souboru je chybná."_s;
+    case ReadFailure::Kind::UnescapedAmpersand:
+        return u"znak „&“ nezačíná žádný odkaz na znak; samotný se v XML píše jako „&amp;“."_s;
+    case ReadFailure::Kind::UnescapedLessThan:
+        return u"znak „<“ nezačíná žádnou značku; samotný se v XML píše jako „&lt;“."_s;
+    case ReadFailure::Kind::UnknownEntity:
+        return u"odkaz %1 XML nezná; zná jen „&amp;“, „&lt;“, „&gt;“, „&quot;“ a „&apos;“."_s.arg(
+            quoted(u'&' + failure.detail + u';'));
+    case ReadFailure::Kind::UnclosedTag:
+        return u"značka %1 není uzavřena znakem „>“."_s.arg(detail);
+    case ReadFailure::Kind::MismatchedTag:
+        return u"prvek %1 končí značkou %2, ale má končit značkou %3."_s.arg(
+            name, endTag(failure.detail), endTag(failure.element));
+    case ReadFailure::Kind::ContentAfterEnd:
+        return u"za koncem prvku <world> stojí ještě další obsah, ale soubor jím má skončit."_s;
+    case ReadFailure::Kind::CutShort:
+        if (failure.element.isEmpty())
+            return u"soubor končí dřív, než začne prvek <world>."_s;
+        return u"soubor končí uprostřed prvku %1; zřejmě je useknutý."_s.arg(name);
     case ReadFailure::Kind::NotWellFormed:
-        return u"soubor není platné XML: "_s + failure.detail;
+        return u"na tomto místě soubor není platné XML."_s;
     case ReadFailure::Kind::DocumentType:
         return u"soubor obsahuje deklaraci typu dokumentu (<!DOCTYPE …>), "
                u"kterou program nepřijímá."_s;
@@ -118,6 +148,8 @@ QString reasonText(const ReadFailure &failure)
                u"nemohou."_s;
     case ReadFailure::Kind::UnitWithoutCount:
         return u"jednotka %1 je bez počtu."_s.arg(detail);
+    case ReadFailure::Kind::CountNotANumber:
+        return u"počet jednotek %1 není číslo."_s.arg(detail);
     case ReadFailure::Kind::CountNotPositive:
         return u"počet jednotek %1 není větší než 0."_s.arg(detail);
     case ReadFailure::Kind::CountTooLong:
@@ -129,13 +161,21 @@ QString reasonText(const ReadFailure &failure)
     return {};
 }
 
+// The line, and the column where it helps.
+QString placeText(const ReadFailure &failure)
+{
+    const QString line = u"řádek %1"_s.arg(QString::number(failure.line));
+    if (failure.column == 0)
+        return line;
+    return line + u", sloupec %1"_s.arg(QString::number(failure.column));
+}
+
 } // namespace
 
 QString readFailureText(const ReadFailure &failure)
 {
     // The file stands on a line of its own, which the message box keeps from wrapping.
     const QString file = u"„%1“"_s.arg(QDir::toNativeSeparators(failure.path));
-    const QString where =
-        failure.line > 0 ? u",\nřádek %1: "_s.arg(QString::number(failure.line)) : u":\n"_s;
+    const QString where = failure.line > 0 ? u",\n"_s + placeText(failure) + u": "_s : u":\n"_s;
     return u"Svět nebyl otevřen ze souboru\n"_s + file + where + reasonText(failure);
 }

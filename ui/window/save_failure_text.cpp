@@ -1,6 +1,7 @@
 #include "save_failure_text.h"
 
 #include "file_entry_text.h"
+#include "system_reason_text.h"
 
 #include <QDir>
 
@@ -40,9 +41,9 @@ QString reasonText(const SaveFailure &failure)
     case SaveFailure::Kind::ReadOnly:
         return u"soubor je jen pro čtení."_s;
     case SaveFailure::Kind::CannotCreate:
-        return u"soubor nelze vytvořit: "_s + failure.reason;
+        return u"soubor nelze vytvořit: "_s + systemReasonText(failure.reason);
     case SaveFailure::Kind::CannotWrite:
-        return u"soubor nelze zapsat: "_s + failure.reason;
+        return u"soubor nelze zapsat: "_s + systemReasonText(failure.reason);
     case SaveFailure::Kind::ChangedDuringSave:
         return u"soubor se během ukládání změnil."_s;
     }
