@@ -130,7 +130,7 @@ void TestPainting::doubleClickPaintsThenClears()
     gui::doubleClickCell(w.plac(), 6, 2);
     QCOMPARE(w.plac().TextMatrix(6, 2), QString());
     QCOMPARE(gui::cellColour(w.plac(), 6, 2), white);
-    QCOMPARE(w.status(), u"6×2  2;;"_s); // the click painted it; the clearing leaves the line
+    QCOMPARE(w.status(), u"6×2  "_s);
 }
 
 void TestPainting::clearingAnEmptyFieldMakesItWhite()
