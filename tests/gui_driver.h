@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gui {
 
@@ -69,14 +70,15 @@ inline void doubleClickCell(const MapGrid &grid, int row, int col)
 }
 
 // A point of the grid's window given in fields, (column, row): (2.5, 1.5) is the
-// middle of the field in row 1, column 2; offTheGrid lies outside the window.
-inline const QPointF offTheGrid(-1, -1);
+// middle of the field in row 1, column 2. Points off the map lie beyond its edge as far
+// as fields of the edge's size: (-1, 1.5) one field left of row 1, (2.5, 10.1) a tenth
+// of a field below column 2 of a map with 10 rows.
 inline QPoint fieldPoint(const MapGrid &grid, QPointF at)
 {
-    if (at == offTheGrid)
-        return {-40, -40};
-    const QRect field = grid.cellRect(int(at.y()), int(at.x()));
-    const QPointF within(at.x() - int(at.x()), at.y() - int(at.y()));
+    const int col = std::clamp(int(std::floor(at.x())), 0, grid.Cols() - 1);
+    const int row = std::clamp(int(std::floor(at.y())), 0, grid.Rows() - 1);
+    const QRect field = grid.cellRect(row, col);
+    const QPointF within = at - QPointF(col, row);
     return inWindow(*grid.viewport(),
                     field.topLeft() +
                         QPointF(within.x() * field.width(), within.y() * field.height()).toPoint());

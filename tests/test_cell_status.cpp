@@ -22,7 +22,7 @@ private slots:
     void movingShowsRowAndColumn();
     void largestMapShowsTwoDigits();
     void paintingShowsTheNewText();
-    void doubleClickLeavesThePaintedTextUntilTheNextKey();
+    void doubleClickShowsTheClearedField();
     void cellTextIsShownAsTyped();
     void shrinkingTheMapShowsWhereTheCurrentFieldWent_data();
     void shrinkingTheMapShowsWhereTheCurrentFieldWent();
@@ -64,18 +64,23 @@ void TestCellStatus::paintingShowsTheNewText()
     QCOMPARE(w.status(), u"9×9  2;;"_s);
 }
 
-void TestCellStatus::doubleClickLeavesThePaintedTextUntilTheNextKey()
+// The double-click's first click paints the field before it is cleared; the line
+// must not keep that text, and Ctrl+Z brings back the field and its line.
+void TestCellStatus::doubleClickShowsTheClearedField()
 {
     FormWindow w;
     QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    gui::clickCell(w.plac(), 3, 3);
+    w.selectFieldType(1);
     gui::doubleClickCell(w.plac(), 3, 3);
-    QCOMPARE(w.status(), u"3×3  0;;"_s);
-    gui::pressAndRelease(Qt::Key_Shift);
     QCOMPARE(w.status(), u"3×3  "_s);
     gui::doubleClickCell(w.plac(), 3, 4);
-    QCOMPARE(w.status(), u"3×4  0;;"_s);
-    gui::pressAndRelease(Qt::Key_Left);
-    QCOMPARE(w.status(), u"3×3  "_s);
+    QCOMPARE(w.status(), u"3×4  "_s);
+    gui::pressAndRelease(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.status(), u"3×4  "_s);
+    gui::pressAndRelease(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.status(), u"3×3  2;;"_s);
 }
 
 void TestCellStatus::cellTextIsShownAsTyped()

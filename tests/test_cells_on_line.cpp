@@ -44,6 +44,24 @@ void TestCellsOnLine::walk_data()
     QTest::newRow("a column one pixel wide")
         << QList<int>{0, 4, 30, 31, 40} << QList<int>{0, 10, 20} << QPointF(2, 2) << QPointF(35, 18)
         << Cells{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {3, 1}};
+    QTest::newRow("out across the last row's edge")
+        << columns << rows << QPointF(5, 25) << QPointF(25, 35) << Cells{{0, 2}, {1, 2}};
+    QTest::newRow("out across the first column's edge")
+        << columns << rows << QPointF(15, 15) << QPointF(-15, 0) << Cells{{1, 1}, {0, 1}, {0, 0}};
+    QTest::newRow("out through the far corner")
+        << columns << rows << QPointF(25, 15) << QPointF(50, 40)
+        << Cells{{2, 1}, {3, 1}, {2, 2}, {3, 2}};
+    QTest::newRow("in from above")
+        << columns << rows << QPointF(35, -20) << QPointF(35, 15) << Cells{{3, 0}, {3, 1}};
+    QTest::newRow("across from outside to outside")
+        << columns << rows << QPointF(-10, 5) << QPointF(50, 5)
+        << Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    QTest::newRow("past a corner, outside")
+        << columns << rows << QPointF(-10, 5) << QPointF(5, -10) << Cells{};
+    QTest::newRow("outside, along the last row's edge")
+        << columns << rows << QPointF(5, 30) << QPointF(35, 30) << Cells{};
+    QTest::newRow("inside, along the first column's edge")
+        << columns << rows << QPointF(0, 5) << QPointF(0, 25) << Cells{{0, 0}, {0, 1}, {0, 2}};
     QTest::newRow("between pixels") << columns << rows << QPointF(9.5, 9.5) << QPointF(10.5, 10.25)
                                     << Cells{{0, 0}, {1, 0}, {1, 1}};
 }

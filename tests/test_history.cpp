@@ -148,7 +148,7 @@ void TestHistory::stepIsUndoneAndRedone_data()
         << FieldSeen{4, 4, u"0;;"_s, normal, u"4×4  0;;"_s}
         << FieldSeen{4, 4, u"2;Komár;12"_s, rock, u"4×4  2;Komár;12"_s};
     // What the field held before the first click of the double-click comes back; redone,
-    // the status line shows the cleared field, as the double-click itself does not.
+    // the status line shows the cleared field, as the double-click itself does.
     QTest::newRow("double-click clears") << Edit([](FormWindow &w) {
         paintCell(w, 1, 3, 3);
         w.selectFieldType(2);
@@ -240,7 +240,7 @@ void TestHistory::doubleClickIsOneStepWithItsClick()
     QSignalSpy doubleClicks(&w.plac(), &MapGrid::DblClick);
     gui::doubleClickCell(w.plac(), 3, 3);
     QCOMPARE(std::pair(int(clicks.size()), int(doubleClicks.size())), std::pair(1, 1));
-    QCOMPARE(w.plac().TextMatrix(3, 3), QString());
+    checkField(w, {3, 3, QString(), white, u"3×3  "_s});
     undo(w);
     checkField(w, {3, 3, u"1;;"_s, swamp, u"3×3  1;;"_s});
     undo(w);

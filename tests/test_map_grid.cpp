@@ -137,11 +137,12 @@ void TestMapGrid::strokeClicksEachCellOnce_data()
                         u"SelChange 2,2"_s, u"Click 2,2"_s, u"SelChange 2,1"_s,
                         u"strokeFinished 2,1"_s});
     QTest::newRow("let go off the grid")
-        << QList<QPointF>{{1.5, 2.5}, {1.5, 3.5}, gui::offTheGrid}
+        << QList<QPointF>{{1.5, 2.5}, {1.5, 3.5}, {-1, 3.5}}
         << QStringList({u"SelChange 2,1"_s, u"strokeStarted 2,1"_s, u"Click 2,1"_s,
-                        u"SelChange 3,1"_s, u"Click 3,1"_s, u"strokeFinished 3,1"_s});
+                        u"SelChange 3,1"_s, u"Click 3,1"_s, u"SelChange 3,0"_s, u"Click 3,0"_s,
+                        u"strokeFinished 3,0"_s});
     QTest::newRow("a press let go off the grid")
-        << QList<QPointF>{{1.5, 2.5}, gui::offTheGrid} << QStringList({u"SelChange 2,1"_s});
+        << QList<QPointF>{{0.5, 2.5}, {-1, 2.5}} << QStringList({u"SelChange 2,0"_s});
 }
 
 // A stroke raises the same Click for each cell as a click does, between its own two

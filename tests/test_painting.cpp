@@ -79,34 +79,37 @@ void TestPainting::firstClickPaintsNormalGround()
 
 void TestPainting::releaseOffTheMapTakesThePressBack_data()
 {
-    QTest::addColumn<QString>("where"); // a control's name; none: outside the window
-    QTest::addColumn<QPoint>("cell");   // over the map: the field there
-    QTest::addColumn<QString>("text");  // of the pressed field afterwards
+    QTest::addColumn<QString>("where");  // a control's name; none: outside the window
+    QTest::addColumn<QPoint>("pressed"); // (column, row)
+    QTest::addColumn<QString>("text");   // of the pressed field afterwards
 
+    // The pressed field lies on the map's edge towards where the pointer goes, so that
+    // the pointer passes no other field on its way out.
     QTest::newRow("over the pressed field") << u"plac"_s << QPoint(1, 1) << u"0;;"_s;
-    QTest::newRow("over the palette") << u"imgField2"_s << QPoint() << QString();
-    QTest::newRow("over the status line") << u"lblStatus"_s << QPoint() << QString();
-    QTest::newRow("outside the window") << QString() << QPoint() << QString();
+    QTest::newRow("over the palette") << u"imgField2"_s << QPoint(3, 0) << QString();
+    QTest::newRow("over the status line") << u"lblStatus"_s << QPoint(0, 9) << QString();
+    QTest::newRow("outside the window") << QString() << QPoint(1, 0) << QString();
 }
 
 void TestPainting::releaseOffTheMapTakesThePressBack()
 {
     QFETCH(QString, where);
-    QFETCH(QPoint, cell);
+    QFETCH(QPoint, pressed);
     QFETCH(QString, text);
     FormWindow w;
     QVERIFY(w.exposed());
     const MapGrid &grid = w.plac();
-    gui::press(*grid.viewport(), gui::cellCentre(grid, 1, 1));
+    const QPoint field = gui::cellCentre(grid, pressed.y(), pressed.x());
+    gui::press(*grid.viewport(), field);
     QPoint away(-40, -40);
     if (where == u"plac"_s)
-        away = gui::inWindow(*grid.viewport(), gui::cellCentre(grid, cell.y(), cell.x()));
+        away = gui::inWindow(*grid.viewport(), field);
     else if (!where.isEmpty())
         away = gui::inWindow(w.find<QWidget>(where), {5, 5});
     QTest::mouseMove(gui::windowOf(grid), away);
     QTest::mouseRelease(gui::windowOf(grid), Qt::LeftButton, {}, away);
-    QCOMPARE(grid.TextMatrix(1, 1), text);
-    QCOMPARE(w.status(), u"1×1  "_s + text);
+    QCOMPARE(grid.TextMatrix(pressed.y(), pressed.x()), text);
+    QCOMPARE(w.status(), u"%1×%2  "_s.arg(pressed.y()).arg(pressed.x()) + text);
 }
 
 void TestPainting::repaintingReplacesTheWholeField()
@@ -134,7 +137,7 @@ void TestPainting::doubleClickPaintsThenClears()
     gui::doubleClickCell(w.plac(), 6, 2);
     QCOMPARE(w.plac().TextMatrix(6, 2), QString());
     QCOMPARE(gui::cellColour(w.plac(), 6, 2), white);
-    QCOMPARE(w.status(), u"6×2  2;;"_s); // the click painted it; the clearing leaves the line
+    QCOMPARE(w.status(), u"6×2  "_s);
 }
 
 void TestPainting::clearingAnEmptyFieldMakesItWhite()

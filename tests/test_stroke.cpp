@@ -22,7 +22,6 @@ void TestStroke::dragPaintsEveryFieldPassed_data()
     QTest::addColumn<Fields>("painted");
     QTest::addColumn<QString>("status");
 
-    const QPointF off = gui::offTheGrid;
     const Qt::MouseButton left = Qt::LeftButton;
     QTest::newRow("a click moving about its field")
         << left << QList<QPointF>{{1.5, 2.5}, {1.1, 2.1}, {1.9, 2.9}} << Fields{{1, 2}}
@@ -40,20 +39,31 @@ void TestStroke::dragPaintsEveryFieldPassed_data()
     QTest::newRow("back over painted fields")
         << left << QList<QPointF>{{1.5, 2.5}, {3.5, 2.5}, {1.5, 2.5}}
         << Fields{{1, 2}, {2, 2}, {3, 2}} << u"2×1  2;Beruška;3"_s;
-    QTest::newRow("off the grid and back elsewhere")
-        << left << QList<QPointF>{{1.5, 2.5}, {2.5, 2.5}, off, {5.5, 4.5}, {6.5, 4.5}}
-        << Fields{{1, 2}, {2, 2}, {5, 4}, {6, 4}} << u"4×6  2;Beruška;3"_s;
-    QTest::newRow("off the grid from the pressed field, back elsewhere")
-        << left << QList<QPointF>{{1.5, 2.5}, off, {4.5, 2.5}} << Fields{{1, 2}, {4, 2}}
-        << u"2×4  2;Beruška;3"_s;
-    QTest::newRow("off the grid and back to the pressed field")
-        << left << QList<QPointF>{{1.5, 2.5}, off, {1.5, 2.5}} << Fields{{1, 2}}
-        << u"2×1  2;Beruška;3"_s;
-    QTest::newRow("let go off the grid after a stroke")
-        << left << QList<QPointF>{{1.5, 2.5}, {3.5, 2.5}, off} << Fields{{1, 2}, {2, 2}, {3, 2}}
-        << u"2×3  2;Beruška;3"_s;
-    QTest::newRow("a press let go off the grid")
-        << left << QList<QPointF>{{1.5, 2.5}, off} << Fields{} << u"2×1  "_s;
+    QTest::newRow("off the top and back down another column")
+        << left
+        << QList<QPointF>{{1.5, 2.5}, {2.5, 2.5}, {2.5, -1}, {5.5, -1}, {5.5, 4.5}, {6.5, 4.5}}
+        << Fields{{1, 2}, {2, 2}, {2, 1}, {2, 0}, {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 4}}
+        << u"4×6  2;Beruška;3"_s;
+    QTest::newRow("a flick from column 0, row 7 to just below the map")
+        << left << QList<QPointF>{{0.5, 7.5}, {2.2, 10.1}}
+        << Fields{{0, 7}, {0, 8}, {1, 8}, {1, 9}, {2, 9}} << u"9×2  2;Beruška;3"_s;
+    QTest::newRow("the same flick ending on the map")
+        << left << QList<QPointF>{{0.5, 7.5}, {2.2, 9.9}}
+        << Fields{{0, 7}, {0, 8}, {1, 8}, {1, 9}, {2, 9}} << u"9×2  2;Beruška;3"_s;
+    QTest::newRow("off the left from the pressed field, flicked back along a row")
+        << left << QList<QPointF>{{0.5, 2.5}, {-1, 2.5}, {-1, 6.5}, {3.5, 6.5}}
+        << Fields{{0, 2}, {0, 6}, {1, 6}, {2, 6}, {3, 6}} << u"6×3  2;Beruška;3"_s;
+    QTest::newRow("off the left and back to the pressed field")
+        << left << QList<QPointF>{{0.5, 2.5}, {-1, 2.5}, {0.5, 2.5}} << Fields{{0, 2}}
+        << u"2×0  2;Beruška;3"_s;
+    QTest::newRow("let go off the top after a stroke")
+        << left << QList<QPointF>{{1.5, 2.5}, {3.5, 2.5}, {3.5, -1}}
+        << Fields{{1, 2}, {2, 2}, {3, 2}, {3, 1}, {3, 0}} << u"0×3  2;Beruška;3"_s;
+    QTest::newRow("a press let go off the map")
+        << left << QList<QPointF>{{0.5, 2.5}, {-1, 2.5}} << Fields{} << u"2×0  "_s;
+    QTest::newRow("a press flicked off the map across other fields")
+        << left << QList<QPointF>{{1.5, 2.5}, {1.5, -1}} << Fields{{1, 2}, {1, 1}, {1, 0}}
+        << u"0×1  2;Beruška;3"_s;
     QTest::newRow("the right button") << Qt::RightButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
                                       << Fields{} << u"Informace o políčku: "_s;
     QTest::newRow("the middle button") << Qt::MiddleButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}

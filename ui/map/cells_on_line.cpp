@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,10 +29,46 @@ qreal leaving(std::span<const int> edges, int cell, int last, qreal start, qreal
     return (edges[last > cell ? cell + 1 : cell] - start) / length;
 }
 
-} // namespace
+// Where along the line (0 at its start, 1 at its end) it runs between two points.
+struct Stretch
+{
+    qreal from = 0;
+    qreal to = 1;
+};
 
-std::vector<QPoint> cellsOnLine(QPointF from, QPointF to, std::span<const int> columnEdges,
-                                std::span<const int> rowEdges)
+// Shortens the stretch to where start + t × length lies between the first edge and the
+// last, both included; false when nothing is left.
+bool keepBetween(Stretch &stretch, std::span<const int> edges, qreal start, qreal length)
+{
+    if (length == 0)
+        return start >= edges.front() && start <= edges.back();
+    const auto [low, high] =
+        std::minmax({(edges.front() - start) / length, (edges.back() - start) / length});
+    stretch.from = std::max(stretch.from, low);
+    stretch.to = std::min(stretch.to, high);
+    return stretch.from <= stretch.to;
+}
+
+// The part of the line on the grid. The last edges lie off the grid, so a line that runs
+// only along one of them misses it: such a line, and only such, has its middle there.
+std::optional<std::pair<QPointF, QPointF>> partOnGrid(QPointF from, QPointF to,
+                                                      std::span<const int> columnEdges,
+                                                      std::span<const int> rowEdges)
+{
+    const QPointF length = to - from;
+    Stretch stretch;
+    if (!keepBetween(stretch, columnEdges, from.x(), length.x()) ||
+        !keepBetween(stretch, rowEdges, from.y(), length.y()))
+        return std::nullopt;
+    const QPointF middle = from + (stretch.from + stretch.to) / 2 * length;
+    if (middle.x() >= columnEdges.back() || middle.y() >= rowEdges.back())
+        return std::nullopt;
+    return std::pair(from + stretch.from * length, from + stretch.to * length);
+}
+
+// The walk itself, for a line whose ends both lie on the grid.
+std::vector<QPoint> walk(QPointF from, QPointF to, std::span<const int> columnEdges,
+                         std::span<const int> rowEdges)
 {
     QPoint cell(cellAt(columnEdges, from.x()), cellAt(rowEdges, from.y()));
     const QPoint last(cellAt(columnEdges, to.x()), cellAt(rowEdges, to.y()));
@@ -52,4 +90,15 @@ std::vector<QPoint> cellsOnLine(QPointF from, QPointF to, std::span<const int> c
         cells.push_back(cell);
     }
     return cells;
+}
+
+} // namespace
+
+std::vector<QPoint> cellsOnLine(QPointF from, QPointF to, std::span<const int> columnEdges,
+                                std::span<const int> rowEdges)
+{
+    const auto part = partOnGrid(from, to, columnEdges, rowEdges);
+    if (!part)
+        return {};
+    return walk(part->first, part->second, columnEdges, rowEdges);
 }

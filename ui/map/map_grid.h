@@ -22,9 +22,10 @@ class MapGridModel;
 //   stroke paints, with that cell current.
 // - strokeStarted, strokeFinished: a stroke is a left press on a cell that moves on to
 //   another cell while the button is held. It paints the pressed cell and every cell the
-//   pointer passes over, each once, none skipped however fast the pointer moves; off the
-//   grid it pauses and goes on from where the pointer comes back. It ends on the release,
-//   wherever that is, which then raises no Click.
+//   pointer passes over, each once, none skipped however fast the pointer moves, up to
+//   the grid's edge where it leaves; off the grid it pauses and goes on from where the
+//   pointer comes back over the edge. It ends on the release, wherever that is, which
+//   then raises no Click.
 // - DblClick: a double-click, after the Click of its first press and without a second.
 // - KeyUp: once for each real release of a key while the grid has the focus, with the
 //   key's Windows virtual-key code; a held key is released once. Once the grid has the
@@ -94,7 +95,8 @@ protected:
 
 private:
     bool makeCellUnderPointerCurrent(const QMouseEvent *event);
-    // The cells, as (column, row), on the straight line between two points over cells.
+    // The cells, as (column, row), on the straight line between two points, cut at the
+    // grid's edges.
     [[nodiscard]] std::vector<QPoint> cellsBetween(QPointF from, QPointF to) const;
     void dragTo(QPointF at);
     void startStroke();
@@ -104,10 +106,10 @@ private:
 
     MapGridModel *m_model;
     bool m_clickPending = false;
-    // The left press's cell, where the pointer last was over a cell since (none while it
-    // is off the grid), whether a stroke is on and the cells it has painted.
+    // The left press's cell, where the pointer last was since, on the grid or off it,
+    // whether a stroke is on and the cells it has painted.
     QPoint m_pressedCell;
-    std::optional<QPointF> m_dragPoint;
+    QPointF m_dragPoint;
     bool m_stroking = false;
     QSet<QPoint> m_strokeCells;
     // Whether the focus came with the window, the keys pressed on the grid since, and

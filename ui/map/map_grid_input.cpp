@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace {
 
 bool movesCurrentCell(int key)
@@ -57,25 +59,17 @@ void MapGrid::mouseMoveEvent(QMouseEvent *event)
         dragTo(event->position());
 }
 
+// Off the grid the stroke pauses; the line to and from a point there is cut at the
+// grid's edge, so a quick move out or back in still paints every cell it crosses.
 void MapGrid::dragTo(QPointF at)
 {
-    const QModelIndex index = indexAt(at.toPoint());
-    if (!index.isValid()) {
-        m_dragPoint.reset(); // no line is drawn across the outside
+    const std::vector<QPoint> passed = cellsBetween(std::exchange(m_dragPoint, at), at);
+    if (passed.empty() || (!m_stroking && passed == std::vector{m_pressedCell}))
         return;
-    }
-    const QPoint cell(index.column(), index.row());
-    if (!m_stroking && cell == m_pressedCell) {
-        m_dragPoint = at;
-        return;
-    }
     if (!m_stroking)
         startStroke();
-    const std::vector<QPoint> passed =
-        m_dragPoint ? cellsBetween(*m_dragPoint, at) : std::vector<QPoint>{cell};
     for (QPoint each : passed)
         paintInStroke(each);
-    m_dragPoint = at;
 }
 
 bool MapGrid::isStroking() const

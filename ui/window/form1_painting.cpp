@@ -69,4 +69,5 @@ void Form1::plac_DblClick()
     plac->setCellBackColor(white);
     plac->setText(QString());
     recordFieldChange(MapStep::Kind::Clear, before);
+    UpdateCellStatus(); // the line showed what the double-click's first click painted
 }
