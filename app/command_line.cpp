@@ -50,6 +50,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return {.worldFiles = parser.positionalArguments()};
 }
 
+CommandLine parseCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return parseCommandLine(arguments);
+}
+
 QString commandLineMistakeText(const CommandLine &commandLine)
 {
     const QString shown = u" Zobrazuje se prázdný svět."_s;

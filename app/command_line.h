@@ -33,6 +33,8 @@ struct CommandLine
 // "--" is a file, so that a name beginning with "-" can be given; before it, a mistake
 // outweighs any request, and the usage the version.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList &arguments);
+// The same of main's arguments, before QApplication has taken Qt's own from them.
+[[nodiscard]] CommandLine parseCommandLine(int argc, char *argv[]);
 
 // What the user is told of a mistake, in Czech; empty without one.
 [[nodiscard]] QString commandLineMistakeText(const CommandLine &commandLine);

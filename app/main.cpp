@@ -10,14 +10,6 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 // The first world opens in this window, each further one in an editor of its own; a
 // mistake is told over the empty world.
 void openFromCommandLine(Form1 &window, const CommandLine &commandLine)
@@ -32,22 +24,13 @@ void openFromCommandLine(Form1 &window, const CommandLine &commandLine)
     window.openWorld(commandLine.worldFiles.front());
 }
 
-// Shows the usage or the version when asked for; the program then ends.
-bool replied(const CommandLine &commandLine)
-{
-    if (commandLine.request == CommandLine::Request::Edit)
-        return false;
-    showReply(commandLineReplyText(commandLine));
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     ignoreFileSizeLimitSignal();
     // Read before the window system is reached, the usage and the version need no display.
-    if (replied(parseCommandLine(argumentsOf(argc, argv))))
+    if (replied(parseCommandLine(argc, argv)))
         return 0;
     QApplication app(argc, argv);
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());

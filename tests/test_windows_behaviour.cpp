@@ -290,7 +290,7 @@ void TestWindowsBehaviour::usageAndVersionAreShownInTheSystemsBox()
     HWND box = nullptr;
     QVERIFY(QTest::qWaitFor([&] { return (box = windowOf(orvanta.processId())); }, 30000));
     QCOMPARE(textOf(box), u"Orvanta"_s);
-    QCOMPARE(textOf(GetDlgItem(box, messageBoxText)).trimmed(), text);
+    QCOMPARE(textOf(GetDlgItem(box, messageBoxText)), text);
     // The box's one button: a person's click closes it.
     clickControl(box, GetDlgItem(box, IDOK));
     QVERIFY(orvanta.waitForFinished(30000));
