@@ -30,7 +30,8 @@ struct CommandLine
 };
 
 // Reads the arguments after the program's own name (arguments[0]). Every argument after
-// "--" is a file, so that a name beginning with "-" can be given; before it, a mistake
+// "--" is a file, so that a name beginning with "-" can be given; before it, short
+// options may stand together ("-hv"; "-louka.xml" is the unknown "-l"), a mistake
 // outweighs any request, and the usage the version.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList &arguments);
 // The same of main's arguments, before QApplication has taken Qt's own from them.
