@@ -38,7 +38,7 @@ check_install() {
         fail "$what: the entry is not among the installed files: $installed"
     warnings=$(desktop-file-validate "$entry" 2>&1) || fail "$what: $warnings"
     [ -z "$warnings" ] || fail "$what: $warnings"
-    for line in "Exec=\"$folder/orvanta\" %f" "Path=$folder" "Icon=$folder/orvanta.png" \
+    for line in "Exec=\"$folder/orvanta\" %F" "Path=$folder" "Icon=$folder/orvanta.png" \
         "Categories=Game;" "X-Orvanta-Version=0.1"; do
         grep -qxF "$line" "$entry" ||
             fail "$what: the entry lacks the line $line:"$'\n'"$(cat "$entry")"

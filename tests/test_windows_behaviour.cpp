@@ -7,11 +7,14 @@
 #include "world_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 #include <windows.h>
 
@@ -26,20 +29,20 @@ QSize clientSize(HWND window)
     return {int(client.right - client.left), int(client.bottom - client.top)};
 }
 
-// The visible top-level window of the process, once it has one.
-HWND windowOf(qint64 processId)
+// A visible top-level window of a process that isOwner accepts, once there is one.
+HWND visibleWindow(const std::function<bool(DWORD)> &isOwner)
 {
     struct Search
     {
-        DWORD processId;
+        const std::function<bool(DWORD)> &isOwner;
         HWND found = nullptr;
-    } search{DWORD(processId)};
+    } search{isOwner};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto *s = reinterpret_cast<Search *>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != s->processId || !IsWindowVisible(window))
+            if (!s->isOwner(owner) || !IsWindowVisible(window))
                 return TRUE;
             s->found = window;
             return FALSE;
@@ -48,13 +51,25 @@ HWND windowOf(qint64 processId)
     return search.found;
 }
 
-// A real left click through the system's input queue at a point of the window's client
-// area, given in pixels at 100 % scale.
-void clickAt(HWND window, QPoint at)
+// The visible top-level window of the process, once it has one.
+HWND windowOf(qint64 processId)
 {
-    const double scale = GetDpiForWindow(window) / 96.0;
-    POINT point{LONG(at.x() * scale), LONG(at.y() * scale)};
-    ClientToScreen(window, &point);
+    return visibleWindow([processId](DWORD owner) { return owner == DWORD(processId); });
+}
+
+QString textOf(HWND window)
+{
+    wchar_t text[4096]{};
+    GetWindowTextW(window, text, int(std::size(text)));
+    return QString::fromWCharArray(text);
+}
+
+// The system's message box keeps its text in a control of this number.
+constexpr int messageBoxText = 0xFFFF;
+
+// A real left click through the system's input queue at a point of the screen.
+void clickOnScreen(HWND window, POINT point)
+{
     SetForegroundWindow(window);
     SetCursorPos(point.x, point.y);
     INPUT inputs[2]{};
@@ -62,6 +77,45 @@ void clickAt(HWND window, QPoint at)
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, inputs, sizeof(INPUT));
+}
+
+// A real left click at a point of the window's client area, given in pixels at 100 %
+// scale.
+void clickAt(HWND window, QPoint at)
+{
+    const double scale = GetDpiForWindow(window) / 96.0;
+    POINT point{LONG(at.x() * scale), LONG(at.y() * scale)};
+    ClientToScreen(window, &point);
+    clickOnScreen(window, point);
+}
+
+// A real click in the middle of a control of the window.
+void clickControl(HWND window, HWND control)
+{
+    RECT box{};
+    GetWindowRect(control, &box);
+    clickOnScreen(window, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+// Clicks "Uložit" until the file is there: the window is shown before its world is
+// opened, and a click in between saves the start-up world instead.
+bool savedInto(HWND window, const QString &file)
+{
+    return QTest::qWaitFor(
+        [&] {
+            clickAt(window, {192, 25});
+            return QTest::qWaitFor([&] { return QFile::exists(file); }, 2000);
+        },
+        60000);
+}
+
+// A copy of the built program in a folder of its own in the sandbox.
+QString copyOfProgram(const QTemporaryDir &sandbox)
+{
+    const QString exe = FormWindow::programFolder(sandbox).filePath(u"orvanta.exe"_s);
+    // The build puts every program in one folder; Qt's DLLs are found as the tests'.
+    return QFile::copy(QCoreApplication::applicationDirPath() + u"/orvanta.exe"_s, exe) ? exe
+                                                                                        : QString();
 }
 
 // Clicks "Uložit"; the message of the box that comes up, empty when none does.
@@ -85,6 +139,9 @@ private slots:
     void deviceNamesAndReservedCharactersAreRefused_data();
     void deviceNamesAndReservedCharactersAreRefused();
     void programSavesBesideItselfWhateverTheWorkingFolder();
+    void usageAndVersionAreShownInTheSystemsBox_data();
+    void usageAndVersionAreShownInTheSystemsBox();
+    void aFurtherWorldOpensInAnEditorOfItsOwn();
 };
 
 void TestWindowsBehaviour::windowHasFixedSizeWithoutMinimizeOrMaximize()
@@ -180,9 +237,8 @@ void TestWindowsBehaviour::programSavesBesideItselfWhateverTheWorkingFolder()
     QTemporaryDir sandbox;
     const QDir program = FormWindow::programFolder(sandbox);
     QDir(sandbox.path()).mkdir(u"elsewhere"_s);
-    const QString exe = program.filePath(u"orvanta.exe"_s);
-    // The build puts every program in one folder; Qt's DLLs are found as the tests'.
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/orvanta.exe"_s, exe));
+    const QString exe = copyOfProgram(sandbox);
+    QVERIFY(!exe.isEmpty());
 
     QProcess orvanta;
     orvanta.setWorkingDirectory(sandbox.filePath(u"elsewhere"_s));
@@ -198,6 +254,90 @@ void TestWindowsBehaviour::programSavesBesideItselfWhateverTheWorkingFolder()
 
     QVERIFY(contentOf(saved).startsWith("<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n"));
     QCOMPARE(filesIn(sandbox.filePath(u"elsewhere"_s)), QStringList());
+}
+
+void TestWindowsBehaviour::usageAndVersionAreShownInTheSystemsBox_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    const QString usage =
+        u"Použití: orvanta.exe [VOLBA] [--] [SOUBOR…]\n"
+        u"Orvanta, editor map herního světa, otevře každý zadaný soubor světa ve vlastním "
+        u"okně.\n"
+        u"\n"
+        u"Volby:\n"
+        u"  -h, --help     vypíše tuto nápovědu a skončí\n"
+        u"  -v, --version  vypíše verzi programu a skončí\n"
+        u"  --             vše, co následuje, jsou soubory, i jméno začínající „-“"_s;
+    QTest::newRow("--help") << u"--help"_s << usage;
+    QTest::newRow("-h") << u"-h"_s << usage;
+    QTest::newRow("--version") << u"--version"_s << u"Orvanta 0.1"_s;
+}
+
+// A windowed program has no console to print to: the text comes in a box, and once
+// the box is closed the program ends, with no window of its own.
+void TestWindowsBehaviour::usageAndVersionAreShownInTheSystemsBox()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QTemporaryDir sandbox;
+    const QString exe = copyOfProgram(sandbox);
+    QVERIFY(!exe.isEmpty());
+
+    QProcess orvanta;
+    orvanta.start(exe, {option});
+    QVERIFY(orvanta.waitForStarted());
+    HWND box = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (box = windowOf(orvanta.processId())); }, 30000));
+    QCOMPARE(textOf(box), u"Orvanta"_s);
+    QCOMPARE(textOf(GetDlgItem(box, messageBoxText)), text);
+    // The box's one button: a person's click closes it.
+    clickControl(box, GetDlgItem(box, IDOK));
+    QVERIFY(orvanta.waitForFinished(30000));
+    QCOMPARE(orvanta.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvanta.exitCode(), 0);
+}
+
+// As Explorer passes several dropped files: each world is saved from its own window,
+// the first's from the program started, the second's from an editor of its own; a
+// name that begins with "-" is a file after "--".
+void TestWindowsBehaviour::aFurtherWorldOpensInAnEditorOfItsOwn()
+{
+    QTemporaryDir sandbox;
+    const QString exe = copyOfProgram(sandbox);
+    QVERIFY(!exe.isEmpty());
+    const QDir program = QFileInfo(exe).dir();
+    // Named apart from the start-up world "svet", which a click before the opening saves.
+    const QByteArray first = exampleWith("<name>svet</name>", "<name>prvni</name>");
+    const QByteArray second = exampleWith("<name>svet</name>", "<name>druhy</name>");
+    QVERIFY(writeFile(sandbox.filePath(u"první.xml"_s), first));
+    QVERIFY(writeFile(sandbox.filePath(u"-druhý.xml"_s), second));
+
+    QProcess orvanta;
+    orvanta.setWorkingDirectory(sandbox.path());
+    orvanta.start(exe, {u"--"_s, u"první.xml"_s, u"-druhý.xml"_s});
+    QVERIFY(orvanta.waitForStarted());
+    HWND firstWindow = nullptr;
+    HWND further = nullptr;
+    const auto anotherEditor = [&](DWORD owner) {
+        return owner != DWORD(orvanta.processId()) && owner != GetCurrentProcessId();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return (firstWindow = windowOf(orvanta.processId())); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return (further = visibleWindow(anotherEditor)); }, 30000));
+    QCOMPARE(textOf(further), u"Orvanta"_s);
+
+    // Side by side, as a person would put them, so that each "Uložit" can be seen.
+    SetWindowPos(firstWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(further, nullptr, 440, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    QVERIFY(savedInto(further, program.filePath(u"druhy.xml"_s)));
+    QVERIFY(savedInto(firstWindow, program.filePath(u"prvni.xml"_s)));
+    PostMessageW(further, WM_CLOSE, 0, 0);
+    PostMessageW(firstWindow, WM_CLOSE, 0, 0);
+    QVERIFY(orvanta.waitForFinished(30000));
+    QVERIFY(QTest::qWaitFor([&] { return !IsWindow(further); }, 30000));
+
+    QCOMPARE(contentOf(program.filePath(u"prvni.xml"_s)), first);
+    QCOMPARE(contentOf(program.filePath(u"druhy.xml"_s)), second);
 }
 
 QTEST_MAIN(TestWindowsBehaviour)

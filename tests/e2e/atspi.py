@@ -2,6 +2,7 @@
 """What a screen reader gets from the running editor, read over the accessibility bus.
 
 usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh starts one)
+  With several editors running, ATSPI_PID names the process whose window is read.
   objects                  role, name and text of every object, tab-separated, a line each
   find ROLE NAME           x y width height of the first object with that role and name
   cell ROW COL             the map cell's name, then its centre: NAME|x y
@@ -16,14 +17,18 @@ usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh star
                            role|name|state|0-or-1, from "ready" on, until killed
 """
 
+import os
 import sys
 
 import pyatspi
 
 
 def app():
+    pid = os.environ.get("ATSPI_PID")
     for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "orvanta":
+        if candidate is None or candidate.name != "orvanta":
+            continue
+        if pid is None or candidate.get_process_id() == int(pid):
             return candidate
     sys.exit("atspi.py: the editor is not on the accessibility bus")
 

@@ -36,7 +36,8 @@
 # script exits. Needs Xvfb, xdotool, dbus-daemon, the system's python3 with pyatspi and,
 # for a window manager, openbox (scripts/setup.sh installs them).
 
-e2e_lib=$(dirname "${BASH_SOURCE[0]}")
+# Absolute, so that a test may change its working folder.
+e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 e2e_window_twips=8685 # the width of the window's client area
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Opening a world file, with real X input only: named on the command line, then chosen
-# in the open dialog by Ctrl+O and a typed path; two files named give a message over the
-# empty world.
+# in the open dialog by Ctrl+O and a typed path; two files named, the second's name
+# beginning with "-", open in two windows, the second in an editor of its own.
 # usage: open_world.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
+program=$(realpath "$1")
 
 golden=$e2e_lib/../data/world_3x3.xml
 # The field's name is read once; on a mismatch it is printed, for the failure.
@@ -38,14 +39,14 @@ typed=$e2e_root/maly.xml
 cp "$golden" "$named"
 cp "$golden" "$typed"
 
-e2e_start "$1" "$named"
+e2e_start "$program" "$named"
 world_shown "from the command line"
 click_object "push button" "Uložit"
 e2e_wait_for_file "$E2E_DIR/svet.xml"
 cmp "$golden" "$E2E_DIR/svet.xml" || fail "the saved world differs from the opened file"
 close_window
 
-e2e_start "$1"
+e2e_start "$program"
 e2e_key ctrl+o
 e2e_wait_for "the open dialog's file name box" dialog_focus
 xdotool type --delay 20 "$typed"
@@ -56,10 +57,37 @@ world_shown "in the dialog"
 xdotool keyup Return
 close_window
 
-e2e_start "$1" "$named" "$typed"
-e2e_wait_for_accessible label "Program otevře jen jeden svět, dostal však i druhý soubor \
-„$typed“. Spouští se nanejvýš s jedním souborem: orvanta SOUBOR. Zobrazuje se prázdný svět."
-cell_shows 0 0 "řádek 0, sloupec 0: prázdné" || exit 1
-cell_shows 9 9 "řádek 9, sloupec 9: prázdné" || exit 1
-e2e_wait_for_accessible text "" "10"
+# With the two worlds' relative names, as a file manager passes them.
+second="-druhý.xml"
+sed 's|<c>5</c>|<c>7</c>|' "$golden" >"$e2e_root/$second"
+cd "$e2e_root"
+e2e_start "$program" -- "${named##*/}" "$second"
+export ATSPI_PID=$E2E_PID
+world_shown "as the first of two"
+
+# An editor's window of another process than E2E_PID: sets other_pid and other_window.
+other_editor() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '^Orvanta$'); do
+        other_pid=$(xdotool getwindowpid "$window" 2>/dev/null) || continue # gone since
+        other_window=$window
+        [ "$other_pid" != "$E2E_PID" ] && return 0
+    done
+    return 1
+}
+e2e_wait_for "the second world's window" other_editor
+e2e_pids+=("$other_pid")
+export ATSPI_PID=$other_pid
+e2e_wait_for "the second world in its own window" \
+    cell_shows 0 0 "řádek 0, sloupec 0: Normál, Beruška 7"
+cell_shows 2 2 "řádek 2, sloupec 2: Bažina, Šváb 2" || exit 1
+e2e_wait_for_accessible text "" "3"
+
+xdotool windowactivate --sync "$other_window"
+e2e_key alt+F4
+e2e_wait_for "the second editor to end" e2e_ended "$other_pid"
+export ATSPI_PID=$E2E_PID
+cell_shows 0 0 "řádek 0, sloupec 0: Normál, Beruška 5" || exit 1
+xdotool windowactivate --sync "$E2E_WINDOW"
+close_window
 echo "1 passed, 0 failed"
