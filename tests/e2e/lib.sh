@@ -126,6 +126,10 @@ e2e_start_window_manager() {
         --startup "touch '$e2e_root/managed'" >"$e2e_root/openbox.log" 2>&1 &
     e2e_pids+=($!)
     e2e_wait_for "the window manager" test -f "$e2e_root/managed"
+    # At xdotool's first key the server's keyboard takes the keymap of xdotool's own
+    # device, and the window manager binds its keys anew: a key pressed meanwhile (the
+    # F4 of Alt+F4) passes it by and reaches the window. That first key comes now.
+    xdotool key shift
 }
 
 e2e_start() {
