@@ -48,24 +48,29 @@ QString breakable(const QString &line, const QFontMetricsF &metrics, qreal width
     return words.join(u' ');
 }
 
+// The line that quotes the file, the file cut short in its middle where even the widest
+// box is too narrow for the line.
+QString fittingFileLine(const QString &line, const QString &file, const QFontMetricsF &metrics,
+                        qreal width)
+{
+    const qreal tooWide = metrics.horizontalAdvance(line) - width;
+    if (tooWide <= 0)
+        return line;
+    return QString(line).replace(
+        file, metrics.elidedText(file, Qt::ElideMiddle, metrics.horizontalAdvance(file) - tooWide));
+}
+
 // The message's lines as paragraphs that wrap at word boundaries and keep the user's
 // spaces. The line that quotes the file never wraps, since the box would break it after
-// any "/" or space and a name in two halves reads as two names; where even the widest box
-// is too narrow for it, the file is cut short in its middle.
+// any "/" or space and a name in two halves reads as two names.
 QString paragraphs(const QString &message, const QString &file, qreal width)
 {
     const QFontMetricsF metrics(QApplication::font("QMessageBoxLabel"));
     QString html;
     for (const QString &line : message.split(u'\n')) {
         const bool quotesFile = !file.isEmpty() && line.contains(file);
-        QString text = breakable(line, metrics, width);
-        if (quotesFile) {
-            text = line;
-            const qreal tooWide = metrics.horizontalAdvance(line) - width;
-            if (tooWide > 0)
-                text.replace(file, metrics.elidedText(file, Qt::ElideMiddle,
-                                                      metrics.horizontalAdvance(file) - tooWide));
-        }
+        const QString text = quotesFile ? fittingFileLine(line, file, metrics, width)
+                                        : breakable(line, metrics, width);
         html += u"<div style=\"white-space:%1\">%2</div>"_s.arg(
             quotesFile ? u"pre"_s : u"pre-wrap"_s, text.toHtmlEscaped());
     }
