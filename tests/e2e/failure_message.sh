@@ -14,22 +14,35 @@ inside() { (($1 >= $5 && $2 >= $6 && $1 + $3 <= $5 + $7 && $2 + $4 <= $6 + $8));
 # How much of the image is ink, in pixels fully covered, whatever its two colours.
 ink() { convert - -colorspace gray -format "%[fx:round((maxima - mean) / (maxima - minima) * w * h)]" info:; }
 
-# The message box as it shows: its place, its message's place and the message's text.
-message_shown() {
-    local box label
+# The message box, once drawn: the same place, text and pixels at two looks in a row,
+# with ink among them. It leaves the box's place in $box, its message's in $label, the
+# message's text in $e2e_root/message and its pixels in $e2e_root/shown.png.
+message_settled() {
+    local before
+    before=$(cat "$e2e_root/look" 2>/dev/null || true)
     atspi alert >"$e2e_root/alert" 2>/dev/null || return 1
-    read -r box <"$e2e_root/alert"
+    box=$(sed -n 1p "$e2e_root/alert")
     label=$(sed -n 2p "$e2e_root/alert")
     tail -n +3 "$e2e_root/alert" >"$e2e_root/message"
+    read -r x y width height <<<"$label"
+    import -window root -crop "${width}x${height}+${x}+${y}" "$e2e_root/shown.png"
+    { cat "$e2e_root/alert"; md5sum <"$e2e_root/shown.png"; } >"$e2e_root/look"
+    [ "$(cat "$e2e_root/look")" = "$before" ] && [ "$(ink <"$e2e_root/shown.png")" -gt 0 ]
+}
+
+# The message lies inside the box, the box on the screen, and the message shows all the
+# ink of its text.
+message_whole() {
+    rm -f "$e2e_root/look"
+    e2e_wait_for "$1" message_settled
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     # shellcheck disable=SC2086 # the rectangles are words of numbers
     inside $label $box || fail "the message at $label reaches out of the box at $box"
     # shellcheck disable=SC2086
     inside $box 0 0 "$screen_width" "$screen_height" ||
         fail "the box at $box reaches out of the screen, $screen_width × $screen_height"
-    read -r x y width height <<<"$label"
     local shown text whole
-    shown=$(import -window root -crop "${width}x${height}+${x}+${y}" png:- | ink)
+    shown=$(ink <"$e2e_root/shown.png")
     text=$(cat "$e2e_root/message")
     whole=$(convert -font DejaVu-Sans -density 96 -pointsize 9 label:"${text//%/%%}" png:- | ink)
     # The two drawings differ in their edges' shades by a few per cent, never by a word.
@@ -47,7 +60,7 @@ e2e_start_window_manager
 broken=$e2e_root/deleted_line.xml
 awk '/<fld>/ && !deleted { deleted = 1; next } { print }' "$e2e_lib/../data/world_3x3.xml" >"$broken"
 e2e_start "$1" "$broken"
-e2e_wait_for "the message about the broken world" message_shown
+message_whole "the message about the broken world"
 head -1 "$e2e_root/message" | grep -qx "Svět nebyl otevřen ze souboru" ||
     fail "the message begins \"$(head -1 "$e2e_root/message")\""
 names_file "$broken" ,
@@ -58,7 +71,7 @@ e2e_click_twips 1567 382 # the world's name
 e2e_key ctrl+a
 xdotool type --delay 20 CON
 e2e_click_twips 2887 382 # "Uložit"
-e2e_wait_for "the message about the name CON" message_shown
+message_whole "the message about the name CON"
 names_file "$E2E_DIR/CON.xml" :
 grep -qF "(CON, PRN, AUX, NUL" "$e2e_root/message" || fail "the message lists no device names"
 e2e_key Return
