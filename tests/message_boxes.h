@@ -11,15 +11,24 @@
 
 #include <functional>
 
-// The message's text as the box shows it: what a screen reader reads from its label,
-// which is the text a person sees only when no markup in it was rendered.
-inline QString shownText(const QMessageBox &box)
+// The box's message as a screen reader finds it: the box's text that is not empty (its
+// icon is a text without words); null when there is none.
+inline QAccessibleInterface *messageLabel(QMessageBox &box)
 {
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return QStringLiteral("no label");
-    const QString spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    return spoken == box.text() ? spoken : QStringLiteral("rendered as \"%1\"").arg(spoken);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&box);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface *child = dialog->child(i);
+        if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Name).isEmpty())
+            return child;
+    }
+    return nullptr;
+}
+
+// The message's text as a screen reader reads it from the box.
+inline QString shownText(QMessageBox &box)
+{
+    const QAccessibleInterface *label = messageLabel(box);
+    return label ? label->text(QAccessible::Name) : QStringLiteral("no label");
 }
 
 // Reads the message that shows over the window, hands the box to look at and closes it

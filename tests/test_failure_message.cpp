@@ -1,14 +1,21 @@
-// A failure's message as a person reads it: the file on a line of its own, whole and
-// unbroken, at any scale; a file wider than the screen cut short in its middle.
+// A failure's message as a person reads it: the whole text, wrapped into as many lines as
+// it needs, inside the box and the box on the screen, at any scale; the file on a line of
+// its own, whole and unbroken, or cut short in its middle where it is wider than the screen.
 
 #include "form_window.h"
 #include "message_boxes.h"
+#include "window/read_failure_text.h"
+#include "window/save_failure_text.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -30,39 +37,197 @@ QString foldersFor(const QString &start, const QString &end, double screens)
     return folders;
 }
 
-// How many lines the label takes to show the line: its width wraps it, at the word
-// boundaries of the text or, where they do not help, anywhere.
-int linesShown(const QLabel &label, const QString &line)
+// The label's text laid out as the label lays it out, at the label's width.
+struct LaidOut
 {
-    QTextLayout layout(line, label.font());
+    std::unique_ptr<QTextDocument> document = std::make_unique<QTextDocument>();
+    QRect shown = {}; // where the label shows its text
+    QSizeF size = {}; // of the whole text, which asking for it lays out
+};
+
+LaidOut laidOut(const QLabel &label)
+{
+    LaidOut text{.shown = label.contentsRect().marginsRemoved(
+                     QMargins(label.margin(), label.margin(), label.margin(), label.margin()))};
+    QTextDocument &document = *text.document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label.font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(label.contentsRect().width() - 2 * label.margin());
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(option);
+    if (label.textFormat() == Qt::PlainText)
+        document.setPlainText(label.text());
+    else
+        document.setHtml(label.text());
+    document.setTextWidth(text.shown.width());
+    text.size = document.size();
+    return text;
 }
 
+// What of the box's message a person does not see: its lines wider than the label, its
+// lines below the label's end, the label outside the box, the box outside the screen.
+QString hidden(QMessageBox &box)
+{
+    QAccessibleInterface *message = messageLabel(box);
+    if (!message)
+        return u"no message"_s;
+    const auto *label = qobject_cast<QLabel *>(message->object());
+    const LaidOut text = laidOut(*label);
+    QStringList faults;
+    for (QTextBlock block = text.document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout &layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (line.naturalTextWidth() > text.shown.width())
+                faults << u"a line %1 wide in a label %2 wide: \"%3\""_s.arg(
+                    QString::number(line.naturalTextWidth()), QString::number(text.shown.width()),
+                    block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    if (text.size.height() > text.shown.height())
+        faults << u"the text is %1 high in a label %2 high"_s.arg(
+            QString::number(text.size.height()), QString::number(text.shown.height()));
+    if (!label->visibleRegion().boundingRect().contains(text.shown))
+        faults << u"the label shows only part of its text"_s;
+    const QRect boxOnScreen = QAccessible::queryAccessibleInterface(&box)->rect();
+    if (!boxOnScreen.contains(message->rect()))
+        faults << u"the label reaches out of the box"_s;
+    // At a fractional scale a window's logical place is rounded by up to a pixel.
+    const bool fractional = box.devicePixelRatio() != qRound(box.devicePixelRatio());
+    const QRect screen = box.screen()->availableGeometry().adjusted(-fractional, -fractional,
+                                                                    fractional, fractional);
+    if (!screen.contains(box.frameGeometry()))
+        faults << u"the box reaches out of the screen"_s;
+    return faults.join(u"; "_s);
+}
+
+// The message's lines as a screen reader reads them, and how many rows of the box the
+// file's line, the second, takes.
 struct Shown
 {
     QStringList lines;
-    int fileLines = 0; // the rows that the file's line takes in the box
-    int boxWidth = 0;
+    int fileRows = 0;
 };
 
-// What the message box shows, line by line; the file's line is the second.
-Shown shownIn(const QMessageBox &box)
+Shown shownIn(QMessageBox &box)
 {
-    const auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-    Shown shown{.lines = label->text().split(u'\n'), .boxWidth = box.width()};
-    if (shown.lines.size() > 1)
-        shown.fileLines = linesShown(*label, shown.lines[1]);
+    QAccessibleInterface *message = messageLabel(box);
+    const LaidOut text = laidOut(*qobject_cast<QLabel *>(message->object()));
+    Shown shown{.lines = message->text(QAccessible::Name).split(u'\n')};
+    if (text.document->blockCount() > 1)
+        shown.fileRows = text.document->findBlockByNumber(1).layout()->lineCount();
     return shown;
+}
+
+QList<std::pair<QString, ReadFailure>> readFailures(const QString &file)
+{
+    using enum ReadFailure::Kind;
+    const QString long60 = u"0123456789"_s.repeated(6) + u" a dál"_s;
+    return {
+        {u"not a regular file"_s,
+         {.kind = NotARegularFile, .path = file, .entry = FileEntry::NamedPipe}},
+        {u"unreadable"_s, {.kind = Unreadable, .path = file, .detail = u"Permission denied"_s}},
+        {u"too large"_s, {.kind = TooLarge, .path = file}},
+        {u"unsupported encoding"_s,
+         {.kind = UnsupportedEncoding, .path = file, .line = 1, .detail = u"ISO-8859-2"_s}},
+        {u"encoding mismatch"_s,
+         {.kind = EncodingMismatch, .path = file, .line = 1, .detail = u"Windows-1250"_s}},
+        {u"invalid bytes"_s, {.kind = InvalidBytes, .path = file, .line = 7, .detail = u"UTF-8"_s}},
+        {u"not well-formed"_s,
+         {.kind = NotWellFormed,
+          .path = file,
+          .line = 12,
+          .detail = u"Opening and ending tag mismatch."_s}},
+        {u"document type"_s, {.kind = DocumentType, .path = file, .line = 2}},
+        {u"wrong root"_s, {.kind = WrongRoot, .path = file, .line = 2, .element = u"html"_s}},
+        {u"attribute"_s,
+         {.kind = Attribute, .path = file, .line = 3, .element = u"name"_s, .detail = u"lang"_s}},
+        {u"stray text, long"_s,
+         {.kind = StrayText, .path = file, .line = 2, .element = u"world"_s, .detail = long60}},
+        {u"element in text"_s,
+         {.kind = ElementInText, .path = file, .line = 3, .element = u"name"_s, .detail = u"b"_s}},
+        {u"unknown element"_s,
+         {.kind = UnknownElement,
+          .path = file,
+          .line = 6,
+          .element = u"rychlost"_s,
+          .expected = u"speed"_s}},
+        {u"unknown element where the enclosing one ends"_s,
+         {.kind = UnknownElement, .path = file, .line = 22, .element = u"note"_s}},
+        {u"repeated element"_s,
+         {.kind = RepeatedElement,
+          .path = file,
+          .line = 4,
+          .element = u"name"_s,
+          .expected = u"width"_s}},
+        {u"misplaced element"_s,
+         {.kind = MisplacedElement,
+          .path = file,
+          .line = 4,
+          .element = u"height"_s,
+          .expected = u"width"_s}},
+        {u"missing element"_s,
+         {.kind = MissingElement, .path = file, .line = 53, .element = u"fld"_s}},
+        {u"bad width"_s, {.kind = BadWidth, .path = file, .line = 4, .detail = u"16"_s}},
+        {u"bad height"_s, {.kind = BadHeight, .path = file, .line = 5, .detail = u""_s}},
+        {u"line break"_s,
+         {.kind = LineBreak,
+          .path = file,
+          .line = 9,
+          .element = u"author"_s,
+          .detail = u"Eva\nPetr"_s}},
+        {u"setting too long"_s,
+         {.kind = SettingTooLong,
+          .path = file,
+          .line = 3,
+          .element = u"name"_s,
+          .detail = u"Žluťoučký kůň úpěl ďábelské ódy"_s,
+          .limit = 20}},
+        {u"bad class"_s, {.kind = BadClass, .path = file, .line = 12, .detail = u"1"_s}},
+        {u"record count"_s,
+         {.kind = RecordCount, .path = file, .line = 24, .detail = u"8"_s, .expected = u"9"_s}},
+        {u"bad id"_s,
+         {.kind = BadId, .path = file, .line = 14, .detail = u"2"_s, .expected = u"1"_s}},
+        {u"bad type"_s, {.kind = BadType, .path = file, .line = 13, .detail = u"4"_s}},
+        {u"bad unit, long"_s, {.kind = BadUnit, .path = file, .line = 13, .detail = long60}},
+        {u"parts without type"_s, {.kind = PartsWithoutType, .path = file, .line = 15}},
+        {u"units on impassable"_s, {.kind = UnitsOnImpassable, .path = file, .line = 15}},
+        {u"unit without count"_s,
+         {.kind = UnitWithoutCount, .path = file, .line = 15, .detail = u"Komár"_s}},
+        {u"count not positive"_s,
+         {.kind = CountNotPositive, .path = file, .line = 15, .detail = u"-3"_s}},
+        {u"count too long"_s,
+         {.kind = CountTooLong, .path = file, .line = 15, .detail = u"123456"_s, .limit = 5}},
+        {u"count with separator"_s,
+         {.kind = CountWithSeparator, .path = file, .line = 15, .detail = u"1;2"_s}},
+    };
+}
+
+QList<std::pair<QString, SaveFailure>> saveFailures(const QString &file)
+{
+    using enum SaveFailure::Kind;
+    const QString entry = file.chopped(4) + u"-odkaz.xml"_s;
+    return {
+        {u"width not of the map"_s,
+         {.kind = WidthNotOfTheMap, .file = file, .text = u"12"_s, .mapSize = 10}},
+        {u"height not of the map"_s,
+         {.kind = HeightNotOfTheMap, .file = file, .text = u""_s, .mapSize = 15}},
+        {u"name CON"_s, {.kind = NameNotAFileName, .file = file, .text = u"CON"_s}},
+        {u"name a/b"_s, {.kind = NameNotAFileName, .file = file, .text = u"a/b"_s}},
+        {u"width not numbering"_s, {.kind = WidthNotNumbering, .file = file, .text = u"300"_s}},
+        {u"not a regular file"_s,
+         {.kind = NotARegularFile, .file = file, .path = entry, .entry = FileEntry::Folder}},
+        {u"dangling link"_s, {.kind = DanglingLink, .file = file, .path = entry}},
+        {u"too many links"_s, {.kind = TooManyLinks, .file = file, .path = entry}},
+        {u"another user's link"_s, {.kind = SharedFolderLink, .file = file, .path = entry}},
+        {u"unreadable link"_s, {.kind = UnreadableLink, .file = file, .path = entry}},
+        {u"read-only"_s, {.kind = ReadOnly, .file = file, .path = entry}},
+        {u"cannot create"_s,
+         {.kind = CannotCreate, .file = file, .path = entry, .reason = u"No space left"_s}},
+        {u"cannot write"_s,
+         {.kind = CannotWrite, .file = file, .path = entry, .reason = u"Disk quota exceeded"_s}},
+        {u"changed during the save"_s, {.kind = ChangedDuringSave, .file = file, .path = entry}},
+    };
 }
 
 } // namespace
@@ -72,9 +237,60 @@ class TestFailureMessage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void wholeMessageShows_data();
+    void wholeMessageShows();
     void fileHasALineOfItsOwn_data();
     void fileHasALineOfItsOwn();
+
+private:
+    std::unique_ptr<FormWindow> m_window;
 };
+
+void TestFailureMessage::initTestCase()
+{
+    m_window = std::make_unique<FormWindow>();
+    QVERIFY(m_window->exposed());
+}
+
+void TestFailureMessage::wholeMessageShows_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("file");
+
+    const QString folder = QDir::rootPath() + u"hry"_s;
+    const QString end = u"/louka.xml"_s;
+    const std::pair<const char *, QString> files[] = {
+        {"short", folder + end}, {"long", folder + foldersFor(folder, end, 1.2) + end}};
+    for (const auto &[length, file] : files) {
+        for (const auto &[name, failure] : readFailures(file)) {
+            QTest::addRow("opening, %s, %s file", qPrintable(name), length)
+                << readFailureText(failure) << file;
+        }
+        for (const auto &[name, failure] : saveFailures(file)) {
+            QTest::addRow("saving, %s, %s file", qPrintable(name), length)
+                << saveFailureText(failure) << file;
+        }
+    }
+    QTest::newRow("no file") << u"Program otevře jen jeden svět, dostal však i druhý soubor "
+                                u"„/home/eva/hry/louka.xml“. Spouští se nanejvýš s jedním "
+                                u"souborem: orvanta SOUBOR. Zobrazuje se prázdný svět."_s
+                             << QString();
+}
+
+// A box as wide as its file's line would cut every longer line of the message at its end.
+void TestFailureMessage::wholeMessageShows()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, file);
+    FormWindow &w = *m_window;
+    w.form.reportFailure(message, file);
+    auto *box = w.form.findChild<QMessageBox *>();
+    QVERIFY(box);
+    QString unseen;
+    QVERIFY(!readAndClose(w, box, [&](QMessageBox &shown) { unseen = hidden(shown); }).isEmpty());
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
+}
 
 void TestFailureMessage::fileHasALineOfItsOwn_data()
 {
@@ -110,8 +326,10 @@ void TestFailureMessage::fileHasALineOfItsOwn()
     const QString file =
         save ? w.folder.path() + end : nowhere + foldersFor(nowhere, end, screens) + end;
     Shown shown;
+    QString unseen;
     const auto look = [&](QMessageBox &box) {
         shown = shownIn(box);
+        unseen = hidden(box);
     };
     if (save) {
         w.typeInto(u"txtName"_s, u"a?b"_s);
@@ -122,12 +340,12 @@ void TestFailureMessage::fileHasALineOfItsOwn()
         QVERIFY(box);
         QVERIFY(!readAndClose(w, box, look).isEmpty());
     }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
     const QString shownFile = QDir::toNativeSeparators(file);
     QVERIFY2(shown.lines.size() > 2, qPrintable(shown.lines.join(u'\n')));
     QCOMPARE(shown.lines[0], sentence);
     const QString line = shown.lines[1];
-    QCOMPARE(shown.fileLines, 1);
-    QVERIFY2(shown.boxWidth <= screenWidth(), qPrintable(QString::number(shown.boxWidth)));
+    QCOMPARE(shown.fileRows, 1);
     if (!cut) {
         QCOMPARE(line, u"„"_s + shownFile + u"“:"_s);
         return;

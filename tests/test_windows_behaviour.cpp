@@ -3,6 +3,7 @@
 // of its own. Built for Windows only; run there or under Wine.
 
 #include "form_window.h"
+#include "message_boxes.h"
 #include "window/save_failure_text.h"
 #include "world_files.h"
 
@@ -123,7 +124,7 @@ QString messageOfSaving(FormWindow &w)
 {
     gui::click(w.find<QPushButton>(u"cmdSave"_s));
     auto *box = w.form.findChild<QMessageBox *>();
-    return box && QTest::qWaitForWindowExposed(box) ? box->text() : QString();
+    return box && QTest::qWaitForWindowExposed(box) ? shownText(*box) : QString();
 }
 
 } // namespace

@@ -10,6 +10,8 @@ usage: atspi.py COMMAND [ARG...]   (with the editor's D-Bus session; lib.sh star
                            HEADER (the names of its hidden row's and column's headers)
   cell-states ROW COL      the map cell's states, one per line
   window                   role|name of the editor's window
+  alert                    the message box's x y width height, then its message's (the
+                           first label with words), then the message's lines
   focused                  role|name of each object that says it has the keyboard focus
   states ROLE NAME         the object's states, one per line
   watch                    prints each name change as role|name, each description change as
@@ -87,6 +89,16 @@ def states(node):
         yield pyatspi.stateToString(state)
 
 
+def alert():
+    for node in walk(app()):
+        if node.getRole() == pyatspi.ROLE_ALERT:
+            label = next(child for child in walk(node)
+                         if child.getRole() == pyatspi.ROLE_LABEL and child.name)
+            return f"{' '.join(map(str, extents(node)))}\n" \
+                   f"{' '.join(map(str, extents(label)))}\n{label.name}"
+    sys.exit("atspi.py: no message box")
+
+
 def focused():
     for node in walk(app()):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
@@ -131,6 +143,8 @@ def main(command, *args):
     elif command == "window":
         window = app()[0]
         print(f"{window.getRoleName()}|{window.name}")
+    elif command == "alert":
+        print(alert())
     elif command == "focused":
         print(*focused(), sep="\n")
     elif command == "states":

@@ -1,70 +1,115 @@
 #include "form1.h"
 
+#include "character_count.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
-#include <QtMath>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The widest a message box grows on the screen, as Qt limits it.
-int widestBox(const QScreen &screen)
+// The widest a message box may grow: as Qt limits it, and with a frame as wide as the
+// window's still on the screen.
+int widestBox(const QWidget &window)
 {
-    const int width = screen.availableGeometry().width();
-    return width <= 1024 ? width : qMin(width - 480, 1000);
+    const int width = window.screen()->availableGeometry().width();
+    const int frame = window.frameGeometry().width() - window.width();
+    return qMin(width <= 1024 ? width : qMin(width - 480, 1000), width - frame);
 }
 
-// The label's width that shows the line without wrapping it.
-int widthFor(const QLabel &label, const QString &line)
+// The width left for the message in the widest box, beside the icon and within the
+// margins and the button's row.
+qreal textWidth(QMessageBox &box, int widest)
 {
-    const QMargins margins = label.contentsMargins();
-    return qCeil(QFontMetricsF(label.font()).horizontalAdvance(line)) + margins.left() +
-           margins.right() + 2 * label.margin();
-}
-
-// The box wraps its text at spaces and after "/" and "?" too, and anywhere once it is as
-// wide as it may grow, so a file would break in the middle of a name: the line that
-// quotes the file gets a label wide enough for it, and the file is cut short in the
-// middle where even the widest box is too narrow for it.
-void keepOnOneLine(QMessageBox &box, const QString &file, int widest)
-{
-    box.ensurePolished();
-    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
-    QStringList lines = box.text().split(u'\n');
-    const auto line = std::find_if(lines.begin(), lines.end(),
-                                   [&](const QString &text) { return text.contains(file); });
-    if (line == lines.end())
-        return;
-    label->setMinimumWidth(widthFor(*label, *line));
+    box.setText(QString());
     box.layout()->invalidate();
-    const int tooWide = box.layout()->totalMinimumSize().width() - widest;
-    if (tooWide <= 0)
-        return;
-    const QFontMetricsF metrics(label->font());
-    line->replace(
-        file, metrics.elidedText(file, Qt::ElideMiddle, metrics.horizontalAdvance(file) - tooWide));
-    box.setText(lines.join(u'\n'));
-    label->setMinimumWidth(widthFor(*label, *line));
+    return widest - box.layout()->totalMinimumSize().width();
 }
+
+// A word wider than the text may be gets a place to break between any two characters:
+// the box would otherwise grow as wide as the screen and its frame would reach out of it.
+QString breakable(const QString &line, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList words = line.split(u' ');
+    for (QString &word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        const QList<qsizetype> starts = characterBoundaries(word);
+        QString broken;
+        for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+            broken += word.sliced(starts[i], starts[i + 1] - starts[i]) + u'\u200B';
+        word = broken;
+    }
+    return words.join(u' ');
+}
+
+// The line that quotes the file, the file cut short in its middle where even the widest
+// box is too narrow for the line.
+QString fittingFileLine(const QString &line, const QString &file, const QFontMetricsF &metrics,
+                        qreal width)
+{
+    const qreal tooWide = metrics.horizontalAdvance(line) - width;
+    if (tooWide <= 0)
+        return line;
+    return QString(line).replace(
+        file, metrics.elidedText(file, Qt::ElideMiddle, metrics.horizontalAdvance(file) - tooWide));
+}
+
+// The message's lines as paragraphs that wrap at word boundaries and keep the user's
+// spaces. The line that quotes the file never wraps, since the box would break it after
+// any "/" or space and a name in two halves reads as two names.
+QString paragraphs(const QString &message, const QString &file, qreal width)
+{
+    const QFontMetricsF metrics(QApplication::font("QMessageBoxLabel"));
+    QString html;
+    for (const QString &line : message.split(u'\n')) {
+        const bool quotesFile = !file.isEmpty() && line.contains(file);
+        const QString text = quotesFile ? fittingFileLine(line, file, metrics, width)
+                                        : breakable(line, metrics, width);
+        html += u"<div style=\"white-space:%1\">%2</div>"_s.arg(
+            quotesFile ? u"pre"_s : u"pre-wrap"_s, text.toHtmlEscaped());
+    }
+    return html;
+}
+
+// Qt keeps a dialog's left border on the screen but not its right one: a box pushed to
+// the screen's right edge would reach out of it by that border.
+class FailureBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const QRect area = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (!area.contains(frame))
+            move(qBound(area.left(), frame.left(), area.right() + 1 - frame.width()),
+                 qBound(area.top(), frame.top(), area.bottom() + 1 - frame.height()));
+    }
+};
 
 } // namespace
 
 QMessageBox *Form1::failureMessage(const QString &message, const QString &file)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Critical, u"Orvanta"_s, message, QMessageBox::Ok, this);
+    auto *box = new FailureBox(QMessageBox::Critical, u"Orvanta"_s, {}, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // The message quotes the user's own texts and the file's, which must show as they are.
-    box->setTextFormat(Qt::PlainText);
-    if (!file.isEmpty())
-        keepOnOneLine(*box, QDir::toNativeSeparators(file), widestBox(*screen()));
+    // Rich text only to keep the file's line whole: the user's and the file's own texts
+    // are escaped, so that they show as they are.
+    box->setTextFormat(Qt::RichText);
+    box->ensurePolished();
+    box->setText(
+        paragraphs(message, QDir::toNativeSeparators(file), textWidth(*box, widestBox(*this))));
+    // A screen reader reads the alert's description: the message whole, without markup.
+    box->setAccessibleDescription(message);
     // Where buttons show icons, the style makes a new icon for each new button, and Qt
     // keeps the pixmaps of every icon it has drawn in its cache after the box is gone:
     // every box shows the first one's icon instead.
