@@ -99,5 +99,6 @@ QString commandLineReplyText(const CommandLine &commandLine)
 
 QString editorNotStartedText(const QString &file)
 {
-    return u"Svět „%1“ se nepodařilo otevřít v novém okně: program se nespustil."_s.arg(file);
+    // The file stands on a line of its own, as in every message that names one.
+    return u"Svět nebyl otevřen v novém okně ze souboru\n„%1“:\nprogram se nespustil."_s.arg(file);
 }

@@ -174,7 +174,7 @@ void TestCommandLine::anEditorThatCannotStartIsNamed()
     const QStringList files{u"a.xml"_s, u"-b.xml"_s};
     QCOMPARE(startEditorsFor(empty.filePath(u"orvanta"_s), files), files);
     QCOMPARE(editorNotStartedText(u"-b.xml"_s),
-             u"Svět „-b.xml“ se nepodařilo otevřít v novém okně: program se nespustil."_s);
+             u"Svět nebyl otevřen v novém okně ze souboru\n„-b.xml“:\nprogram se nespustil."_s);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

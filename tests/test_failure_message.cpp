@@ -126,18 +126,42 @@ QList<std::pair<QString, ReadFailure>> readFailures(const QString &file)
     return {
         {u"not a regular file"_s,
          {.kind = NotARegularFile, .path = file, .entry = FileEntry::NamedPipe}},
-        {u"unreadable"_s, {.kind = Unreadable, .path = file, .detail = u"Permission denied"_s}},
+        {u"unreadable"_s,
+         {.kind = Unreadable,
+          .path = file,
+          .reason = {.cause = SystemReason::Cause::NoPermission, .text = u"Permission denied"_s}}},
+        {u"unreadable, the system's words"_s,
+         {.kind = Unreadable,
+          .path = file,
+          .reason = {.text = u"The process cannot access the file because it is being used by "
+                             u"another process."_s}}},
         {u"too large"_s, {.kind = TooLarge, .path = file}},
         {u"unsupported encoding"_s,
          {.kind = UnsupportedEncoding, .path = file, .line = 1, .detail = u"ISO-8859-2"_s}},
         {u"encoding mismatch"_s,
          {.kind = EncodingMismatch, .path = file, .line = 1, .detail = u"Windows-1250"_s}},
         {u"invalid bytes"_s, {.kind = InvalidBytes, .path = file, .line = 7, .detail = u"UTF-8"_s}},
-        {u"not well-formed"_s,
-         {.kind = NotWellFormed,
+        {u"UTF-8 under Windows-1250"_s, {.kind = Utf8UnderWindows1250, .path = file, .line = 3}},
+        {u"bad declaration"_s, {.kind = BadDeclaration, .path = file, .line = 1, .column = 31}},
+        {u"unescaped ampersand"_s,
+         {.kind = UnescapedAmpersand, .path = file, .line = 3, .column = 8}},
+        {u"unescaped less-than"_s,
+         {.kind = UnescapedLessThan, .path = file, .line = 3, .column = 8}},
+        {u"unknown entity"_s,
+         {.kind = UnknownEntity, .path = file, .line = 9, .column = 9, .detail = u"nbsp"_s}},
+        {u"unclosed tag, long"_s,
+         {.kind = UnclosedTag, .path = file, .line = 3, .column = 1, .detail = long60}},
+        {u"mismatched tag"_s,
+         {.kind = MismatchedTag,
           .path = file,
-          .line = 12,
-          .detail = u"Opening and ending tag mismatch."_s}},
+          .line = 3,
+          .column = 11,
+          .element = u"name"_s,
+          .detail = u"nam"_s}},
+        {u"content after the end"_s,
+         {.kind = ContentAfterEnd, .path = file, .line = 26, .column = 1}},
+        {u"cut short"_s, {.kind = CutShort, .path = file, .line = 15, .element = u"fld"_s}},
+        {u"not well-formed"_s, {.kind = NotWellFormed, .path = file, .line = 12, .column = 5}},
         {u"document type"_s, {.kind = DocumentType, .path = file, .line = 2}},
         {u"wrong root"_s, {.kind = WrongRoot, .path = file, .line = 2, .element = u"html"_s}},
         {u"attribute"_s,
@@ -189,11 +213,14 @@ QList<std::pair<QString, ReadFailure>> readFailures(const QString &file)
         {u"bad id"_s,
          {.kind = BadId, .path = file, .line = 14, .detail = u"2"_s, .expected = u"1"_s}},
         {u"bad type"_s, {.kind = BadType, .path = file, .line = 13, .detail = u"4"_s}},
-        {u"bad unit, long"_s, {.kind = BadUnit, .path = file, .line = 13, .detail = long60}},
+        {u"unit with a separator, long"_s,
+         {.kind = UnitWithSeparator, .path = file, .line = 13, .detail = long60 + u";"_s}},
         {u"parts without type"_s, {.kind = PartsWithoutType, .path = file, .line = 15}},
         {u"units on impassable"_s, {.kind = UnitsOnImpassable, .path = file, .line = 15}},
         {u"unit without count"_s,
          {.kind = UnitWithoutCount, .path = file, .line = 15, .detail = u"Komár"_s}},
+        {u"count not a number"_s,
+         {.kind = CountNotANumber, .path = file, .line = 15, .detail = u"tři"_s}},
         {u"count not positive"_s,
          {.kind = CountNotPositive, .path = file, .line = 15, .detail = u"-3"_s}},
         {u"count too long"_s,
@@ -223,9 +250,15 @@ QList<std::pair<QString, SaveFailure>> saveFailures(const QString &file)
         {u"unreadable link"_s, {.kind = UnreadableLink, .file = file, .path = entry}},
         {u"read-only"_s, {.kind = ReadOnly, .file = file, .path = entry}},
         {u"cannot create"_s,
-         {.kind = CannotCreate, .file = file, .path = entry, .reason = u"No space left"_s}},
+         {.kind = CannotCreate,
+          .file = file,
+          .path = entry,
+          .reason = {.cause = SystemReason::Cause::NoSpace, .text = u"No space left on device"_s}}},
         {u"cannot write"_s,
-         {.kind = CannotWrite, .file = file, .path = entry, .reason = u"Disk quota exceeded"_s}},
+         {.kind = CannotWrite,
+          .file = file,
+          .path = entry,
+          .reason = {.text = u"Disk quota exceeded"_s}}},
         {u"changed during the save"_s, {.kind = ChangedDuringSave, .file = file, .path = entry}},
     };
 }
@@ -272,10 +305,15 @@ void TestFailureMessage::wholeMessageShows_data()
                 << saveFailureText(failure) << file;
         }
     }
-    QTest::newRow("no file") << u"Program otevře jen jeden svět, dostal však i druhý soubor "
-                                u"„/home/eva/hry/louka.xml“. Spouští se nanejvýš s jedním "
-                                u"souborem: orvanta SOUBOR. Zobrazuje se prázdný svět."_s
-                             << QString();
+    QTest::newRow("the command line, an unknown option")
+        << u"Program nezná volbu „--verze“. Jméno souboru, které začíná „-“, se píše za „--“: "
+           u"orvanta -- SOUBOR. Nápovědu vypíše orvanta --help. Zobrazuje se prázdný svět."_s
+        << QString();
+    const QString further = folder + u"/druhý svět.xml"_s;
+    QTest::newRow("the command line, a further world not opened")
+        << u"Svět nebyl otevřen v novém okně ze souboru\n„%1“:\nprogram se nespustil."_s.arg(
+               QDir::toNativeSeparators(further))
+        << further;
 }
 
 // A box as wide as its file's line would cut every longer line of the message at its end.
