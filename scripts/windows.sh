@@ -181,11 +181,13 @@ cross_build() {
 
 # As many tests at a time as there are jobs: each has a display and a Wine server of
 # its own, and most of a test's time under Wine is spent waiting, not computing.
-# Every event is several times slower under Wine: a shorter storm keeps the run within
-# bounds and still saves, refuses and paints many times.
+# Every event is several times slower under Wine: a shorter storm and fewer random edits
+# of the boxes keep the run within bounds and still save, refuse, paint and cut many
+# times.
 run_tests_under_wine() {
     step "running the tests under Wine, $jobs at a time"
     ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} \
+        ORVANTA_RANDOM_EDITS=${ORVANTA_RANDOM_EDITS:-8000} \
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
 }
 

@@ -1,3 +1,4 @@
+#include "environment_number.h"
 #include "form_window.h"
 
 #include <QRandomGenerator>
@@ -264,7 +265,8 @@ void TestCharacterLimit::randomEditsKeepTheLimitsPromises()
     QLineEdit &box = w.box(control);
     gui::click(box);
     RandomText random(seed);
-    for (int i = 0; i < 40000; ++i) {
+    const int edits = envOr("ORVANTA_RANDOM_EDITS", 40000);
+    for (int i = 0; i < edits; ++i) {
         const QString held = box.text();
         const RandomEdit edit = randomEdit(random, held);
         apply(box, edit);

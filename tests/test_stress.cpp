@@ -4,6 +4,7 @@
 // and redoing them the map it had come to (checkHistory). A failure names the seed and
 // the step; ORVANTA_STRESS_SEED and ORVANTA_STRESS_EVENTS replay or lengthen a storm.
 
+#include "environment_number.h"
 #include "field_type_looks.h"
 #include "form_window.h"
 #include "window_state.h"
@@ -32,13 +33,6 @@ const QList<Qt::Key> gridKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::
 const QRegularExpression cellForm(u"^$|^[0-3];;$|^[0-2];.*;.+$"_s);
 const QList<QKeyCombination> historyKeys{Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
                                          Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
-
-int envOr(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
 
 class Storm
 {
