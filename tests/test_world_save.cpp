@@ -106,6 +106,7 @@ private slots:
     void syncsTheFolderAfterTheRename();
     void writesInPlaceWhereTheFolderRefuses_data();
     void writesInPlaceWhereTheFolderRefuses();
+    void killedInPlaceSavesLeaveNoEmptyFile();
     void keepsAnotherUsersFileInAStickyFolder();
 };
 
@@ -642,9 +643,12 @@ void TestWorldSave::syncsTheFolderAfterTheRename()
 
 void TestWorldSave::writesInPlaceWhereTheFolderRefuses_data()
 {
-    QTest::addColumn<bool>("writable"); // the world file, which its user owns
-    QTest::newRow("writable file") << true;
-    QTest::newRow("read-only file") << false;
+    QTest::addColumn<bool>("writable");  // the world file, which its user owns
+    QTest::addColumn<QByteArray>("old"); // what the file holds before the save
+    QTest::newRow("writable file") << true << QByteArray("old world");
+    // Its tail must go: the new world is written over the old, which is then cut.
+    QTest::newRow("writable file longer than the world") << true << QByteArray(10000, 'x');
+    QTest::newRow("read-only file") << false << QByteArray("old world");
 }
 
 // A folder where the saving user may make no file, holding a world file of that user:
@@ -654,6 +658,7 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
 {
 #ifdef Q_OS_UNIX
     QFETCH(bool, writable);
+    QFETCH(QByteArray, old);
     QTemporaryDir sandbox;
     const QDir root = resolvedRoot(sandbox);
     QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
@@ -661,7 +666,7 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
     const QString folder = root.filePath(u"program"_s);
     const QString path = folder + u"/svet.xml"_s;
     const QByteArray file = QFile::encodeName(path);
-    QVERIFY(writeFile(path, "old world"));
+    QVERIFY(writeFile(path, old));
     // Root may make files in any folder: the save runs as a user of no account then.
     const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
     QVERIFY(lchown(file.constData(), user, user) == 0);
@@ -677,7 +682,7 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
     QVERIFY(savesAs(user, folder, expected));
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
 
-    QCOMPARE(contentOf(path), writable ? exampleWorldFile() : QByteArray("old world"));
+    QCOMPARE(contentOf(path), writable ? exampleWorldFile() : old);
     struct stat after;
     QVERIFY(stat(file.constData(), &after) == 0);
     QCOMPARE(after.st_ino, before.st_ino);
@@ -685,6 +690,50 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
     QCOMPARE(allEntriesOf(folder), QStringList({u"svet.xml"_s}));
 #else
     QSKIP("folders that refuse new files as tested here are POSIX");
+#endif
+}
+
+// Savers killed at many moments while they write the world file in place, in a folder
+// that takes no new file: the file is never empty nor cut short; at worst it has the
+// old length, the new bytes over the old ones.
+void TestWorldSave::killedInPlaceSavesLeaveNoEmptyFile()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
+    QVERIFY(root.mkdir(u"program"_s));
+    const QString folder = root.filePath(u"program"_s);
+    const QString path = folder + u"/svet.xml"_s;
+    const QByteArray old = exampleWorldFile() + exampleWorldFile();
+    QVERIFY(writeFile(path, old));
+    const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
+    QVERIFY(lchown(QFile::encodeName(path).constData(), user, user) == 0);
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+
+    for (int kills = 0; kills < 100; ++kills) {
+        QProcess saver;
+        if (user != geteuid())
+            saver.setChildProcessModifier([user] {
+                if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+                    _exit(125);
+            });
+        saver.start(QStringLiteral(SAVE_WORLD_LOOP), {folder});
+        QVERIFY(saver.waitForStarted());
+        QVERIFY(saver.waitForReadyRead(-1));
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(-1));
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+        const QByteArray bytes = contentOf(path);
+        QVERIFY2(bytes == exampleWorldFile() || bytes.size() == old.size(),
+                 qPrintable(u"%1 bytes after kill %2"_s.arg(bytes.size()).arg(kills)));
+        QVERIFY(writeFile(path, old));
+    }
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QCOMPARE(allEntriesOf(folder), QStringList({u"svet.xml"_s}));
+#else
+    QSKIP("killing a process mid-save as tested here is POSIX");
 #endif
 }
 

@@ -25,8 +25,7 @@ std::optional<SaveFailure> writeInPlace(const FolderEntry &entry, const QByteArr
         return failureAt(entry, SaveFailure::Kind::CannotWrite, errno);
     if (!file.isOpen() || !isTheFileFound(file.get(), *entry.existing))
         return failureAt(entry, SaveFailure::Kind::ChangedDuringSave);
-    const int error = ftruncate(file.get(), 0) == 0 ? writeAndSync(file.get(), bytes) : errno;
-    if (error)
+    if (const int error = writeAndSync(file.get(), bytes))
         return failureAt(entry, SaveFailure::Kind::CannotWrite, error);
     return std::nullopt;
 }
