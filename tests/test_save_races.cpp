@@ -5,6 +5,7 @@
 #include "world_save.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTest>
 
 #include <atomic>
@@ -61,6 +62,7 @@ private slots:
     void linkSwappedInMidSave_data();
     void linkSwappedInMidSave();
     void linkPlantedByAnotherUser();
+    void twoEditorsSaveAtOnce();
 };
 
 void TestSaveRaces::linkSwappedInMidSave_data()
@@ -151,6 +153,28 @@ void TestSaveRaces::linkPlantedByAnotherUser()
     QVERIFY2(left.isEmpty() || left == QStringList({u"svet.xml"_s}), qPrintable(left.join(u' ')));
 #else
     QSKIP("sticky folders and other users are POSIX");
+#endif
+}
+
+// Two editors save the same world again and again at the same time: each one's
+// clean-up of leftovers must leave the other's temporary file alone, so that no save
+// fails and nothing is left beside the world.
+void TestSaveRaces::twoEditorsSaveAtOnce()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir folder;
+    QProcess editors[2];
+    for (QProcess &editor : editors)
+        editor.start(QStringLiteral(SAVE_WORLD_LOOP), {folder.path(), u"500"_s});
+    for (QProcess &editor : editors) {
+        QVERIFY(editor.waitForFinished(-1));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 0);
+    }
+    QCOMPARE(contentOf(folder.filePath(u"svet.xml"_s)), exampleWorldFile());
+    QCOMPARE(allEntriesOf(folder.path()), QStringList({u"svet.xml"_s}));
+#else
+    QSKIP("the editors' saver as tested here is POSIX");
 #endif
 }
 

@@ -18,10 +18,15 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -71,6 +76,39 @@ QStringList entriesOf(const QString &folder)
 
 #endif
 
+#ifdef Q_OS_LINUX
+
+// The names of the entries that were opened in a folder while it was watched.
+class OpenedEntries
+{
+public:
+    explicit OpenedEntries(const QString &folder) : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedEntries() { close(m_watch); }
+
+    QStringList names() const
+    {
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                if (event->len > 0)
+                    opened << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    int m_watch;
+};
+
+#endif
+
 } // namespace
 
 class TestWorldSave : public QObject
@@ -102,6 +140,8 @@ private slots:
     void linksInSharedFolders_data();
     void linksInSharedFolders();
     void crashedSavesLeaveNothing();
+    void keepsWhatNoSaveLeftBehind_data();
+    void keepsWhatNoSaveLeftBehind();
     void syncsTheFolderAfterTheRename_data();
     void syncsTheFolderAfterTheRename();
     void writesInPlaceWhereTheFolderRefuses_data();
@@ -581,6 +621,74 @@ void TestWorldSave::crashedSavesLeaveNothing()
     QCOMPARE(allEntriesOf(folder.path()), kept);
 #else
     QSKIP("killing a process mid-save as tested here is POSIX");
+#endif
+}
+
+void TestWorldSave::keepsWhatNoSaveLeftBehind_data()
+{
+    QTest::addColumn<QString>("name"); // beside svet.xml
+    QTest::addColumn<QString>("kind"); // what stands there
+    const QString temporary = u".svet.xml:orvanta-Ab12Cd34Ef56"_s;
+    QTest::newRow("a user's backup") << u".svet.xml:backup"_s << u"file"_s;
+    QTest::newRow("a user's copy") << u".svet.xml:kopie1"_s << u"file"_s;
+    QTest::newRow("a user's older backup") << u".svet.xml:backup-old"_s << u"file"_s;
+    QTest::newRow("a longer name") << temporary + u"Old"_s << u"file"_s;
+    QTest::newRow("a shorter name") << u".svet.xml:orvanta-zaloha"_s << u"file"_s;
+    QTest::newRow("a name with a dash") << u".svet.xml:orvanta-zaloha-12345"_s << u"file"_s;
+    QTest::newRow("a running save's file") << temporary << u"locked file"_s;
+    QTest::newRow("a named pipe") << temporary << u"pipe"_s;
+    QTest::newRow("a device") << temporary << u"device"_s;
+    QTest::newRow("a link to a file") << temporary << u"link"_s;
+    QTest::newRow("another user's file") << temporary << u"other user's file"_s;
+}
+
+// What stands beside the world file and is not a leftover of a save stays as it is,
+// and what is no regular file is not even opened.
+void TestWorldSave::keepsWhatNoSaveLeftBehind()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    QVERIFY(root.mkdir(u"program"_s));
+    const QString folder = root.filePath(u"program"_s);
+    const QString path = folder + u"/"_s + name;
+    QVERIFY(writeFile(root.filePath(u"mine.xml"_s), "mine"));
+    QFile locked(path); // held open and locked as a running save holds its file
+    if (kind.endsWith(u"file"_s))
+        QVERIFY(writeFile(path, "mine"));
+    if (kind == u"locked file"_s) {
+        QVERIFY(locked.open(QIODevice::ReadOnly));
+        QVERIFY(flock(locked.handle(), LOCK_EX | LOCK_NB) == 0);
+    } else if (kind == u"other user's file"_s) {
+        if (geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QVERIFY(lchown(QFile::encodeName(path).constData(), unusedUserId(), 0) == 0);
+    } else if (kind == u"pipe"_s) {
+        QVERIFY(makePipe(path));
+    } else if (kind == u"device"_s && !makeDevice(path)) {
+        QSKIP("making a device node needs root");
+    } else if (kind == u"link"_s) {
+        QVERIFY(makeLink(u"../mine.xml"_s, path));
+    }
+    const mode_t before = kindAt(path);
+#ifdef Q_OS_LINUX
+    const OpenedEntries opened(folder);
+#endif
+
+    QCOMPARE(saveWorld(exampleWorld(), folder), std::nullopt);
+#ifdef Q_OS_LINUX
+    // A running save's file is opened to try its lock; nothing else is.
+    QCOMPARE(opened.names().contains(name), kind == u"locked file"_s);
+#endif
+    QCOMPARE(kindAt(path), before);
+    if (kind.endsWith(u"file"_s))
+        QCOMPARE(contentOf(path), QByteArray("mine"));
+    QCOMPARE(contentOf(root.filePath(u"mine.xml"_s)), QByteArray("mine"));
+    QCOMPARE(allEntriesOf(folder), QStringList({name, u"svet.xml"_s}));
+#else
+    QSKIP("temporary files as tested here are POSIX");
 #endif
 }
 
