@@ -42,10 +42,6 @@ void TestSaveFailureText::sentences_data()
            u"nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * ? \" < > | ani "
            u"řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, NUL, COM1 až "
            u"COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
-    QTest::newRow("width not numbering")
-        << SaveFailure{.kind = WidthNotNumbering, .file = file, .text = u"300"_s}
-        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nze šířky „300“ nelze "
-           u"očíslovat políčka."_s;
     const std::pair<Entry, QString> entries[] = {{Entry::Folder, u"složka"_s},
                                                  {Entry::Device, u"zařízení"_s},
                                                  {Entry::NamedPipe, u"pojmenovaná roura"_s},
@@ -72,10 +68,6 @@ void TestSaveFailureText::sentences_data()
         << u"Svět nebyl uložen do souboru\n„/tmp/svet.xml“:\nodkaz „/tmp/svet.xml“ patří jinému "
            u"uživateli a leží ve složce, do které smí zapisovat každý; takovému odkazu program "
            u"nenásleduje."_s;
-    QTest::newRow("unreadable link")
-        << SaveFailure{.kind = UnreadableLink, .file = file, .path = entry}
-        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nodkaz "
-           u"„/home/eva/hry/svet.xml“ nelze přečíst."_s;
     QTest::newRow("read-only")
         << SaveFailure{.kind = ReadOnly, .file = file, .path = entry}
         << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/svet.xml“:\nsoubor je jen pro "

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -25,12 +26,16 @@ constexpr int raceMilliseconds = 3000;
 #ifdef Q_OS_UNIX
 
 // Saves again and again while the name is swapped, until the time is up or the save
-// has done what it must not (lost returns true).
-void saveDuringRace(const QString &folder, const std::function<bool()> &lost)
+// has done what it must not (lost returns true); returns the kinds of failure seen.
+std::set<SaveFailure::Kind> saveDuringRace(const QString &folder, const std::function<bool()> &lost)
 {
+    std::set<SaveFailure::Kind> failures;
     const QDeadlineTimer deadline(raceMilliseconds);
-    while (!deadline.hasExpired() && !lost())
-        (void)saveWorld(exampleWorld(), folder);
+    while (!deadline.hasExpired() && !lost()) {
+        if (const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder))
+            failures.insert(failure->kind);
+    }
+    return failures;
 }
 
 // Puts a link to target and a regular file by turns in the place of name, each made
@@ -73,7 +78,8 @@ void TestSaveRaces::linkSwappedInMidSave_data()
 }
 
 // svet.xml turns into a link to a special file and back while the world is saved; the
-// special file must stay what it is, and nothing may be left beside the world.
+// special file must stay what it is, and nothing may be left beside the world. A save
+// fails only for the special file or for the name that changed under it.
 void TestSaveRaces::linkSwappedInMidSave()
 {
 #ifdef Q_OS_UNIX
@@ -93,10 +99,15 @@ void TestSaveRaces::linkSwappedInMidSave()
 
     std::atomic<bool> stop = false;
     std::thread swapper(swapNames, root.filePath(u"swap"_s), special, name, std::cref(stop));
-    saveDuringRace(root.filePath(u"program"_s), [&] { return kindAt(special) != kind; });
+    const std::set<SaveFailure::Kind> failures =
+        saveDuringRace(root.filePath(u"program"_s), [&] { return kindAt(special) != kind; });
     stop = true;
     swapper.join();
 
+    using enum SaveFailure::Kind;
+    for (const SaveFailure::Kind failure : failures)
+        QVERIFY2(failure == NotARegularFile || failure == ChangedDuringSave,
+                 qPrintable(QString::number(int(failure))));
     QCOMPARE(kindAt(special), kind);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({u"other"_s, u"program"_s, u"swap"_s}));
@@ -139,7 +150,7 @@ void TestSaveRaces::linkPlantedByAnotherUser()
     // A file that a save made in the shared folder stops the planting, as the other
     // user may not remove it: it is removed for the next round.
     const QString saved = shared + u"/svet.xml"_s;
-    saveDuringRace(shared, [&] {
+    (void)saveDuringRace(shared, [&] {
         if (kindAt(saved) == S_IFREG)
             QFile::remove(saved);
         return contentOf(victim) != "victim";

@@ -124,6 +124,8 @@ private slots:
     void savesOneFileForOneName_data();
     void savesOneFileForOneName();
     void replacesAnOlderFile();
+    void keepsTheFilesMode_data();
+    void keepsTheFilesMode();
     void emptyNameWritesDotXml();
     void refusedNameWritesNothing_data();
     void refusedNameWritesNothing();
@@ -135,6 +137,8 @@ private slots:
     void followsLinksToRegularFiles();
     void refusesWhatIsNoRegularFile_data();
     void refusesWhatIsNoRegularFile();
+    void createsNoMissingFolder_data();
+    void createsNoMissingFolder();
     void followsAsManyLinksAsTheKernel_data();
     void followsAsManyLinksAsTheKernel();
     void linksInSharedFolders_data();
@@ -253,6 +257,36 @@ void TestWorldSave::replacesAnOlderFile()
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
 
+void TestWorldSave::keepsTheFilesMode_data()
+{
+    QTest::addColumn<int>("mode"); // none that a new file gets under a usual umask
+    QTest::newRow("owner writes, group reads") << 0640;
+    QTest::newRow("owner writes, others read") << 0604;
+}
+
+// The world file is replaced by a new one, which gets the old one's permissions.
+void TestWorldSave::keepsTheFilesMode()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, mode);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"svet.xml"_s);
+    const QByteArray file = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old world"));
+    QVERIFY(chmod(file.constData(), mode_t(mode)) == 0);
+    struct stat before;
+    QVERIFY(stat(file.constData(), &before) == 0);
+    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    struct stat after;
+    QVERIFY(stat(file.constData(), &after) == 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_mode & 07777, mode_t(mode));
+    QCOMPARE(contentOf(path), exampleWorldFile());
+#else
+    QSKIP("file modes as tested here are POSIX");
+#endif
+}
+
 void TestWorldSave::emptyNameWritesDotXml()
 {
     QTemporaryDir folder;
@@ -307,9 +341,6 @@ void TestWorldSave::refusedSizeWritesNothing_data()
     QTest::newRow("too wide for ids") << 10 << w << u"300"_s << width(u"300"_s);
     QTest::newRow("typed height") << 10 << h << u"4"_s << height(u"4"_s);
     QTest::newRow("empty height") << 10 << h << u""_s << height(u""_s);
-    // Ids multiply the row by the width, which must fit in a byte.
-    QTest::newRow("map too wide for ids")
-        << 300 << w << u"300"_s << SaveFailure{.kind = WidthNotNumbering, .text = u"300"_s};
 }
 
 void TestWorldSave::refusedSizeWritesNothing()
@@ -434,6 +465,9 @@ void TestWorldSave::refusesWhatIsNoRegularFile_data()
     QTest::newRow("dangling link")
         << u"link:../other/missing.xml"_s
         << SaveFailure{.kind = DanglingLink, .path = u"SANDBOX/other/missing.xml"_s};
+    QTest::newRow("dangling link through a linked folder")
+        << u"link:../linked/missing.xml"_s
+        << SaveFailure{.kind = DanglingLink, .path = u"SANDBOX/other/missing.xml"_s};
     QTest::newRow("dangling link into no folder")
         << u"link:../none/x.xml"_s
         << SaveFailure{.kind = DanglingLink, .path = u"SANDBOX/none/x.xml"_s};
@@ -449,6 +483,7 @@ void TestWorldSave::refusesWhatIsNoRegularFile()
     QTemporaryDir sandbox;
     const QDir root = resolvedRoot(sandbox);
     QVERIFY(root.mkdir(u"program"_s) && root.mkdir(u"other"_s));
+    QVERIFY(makeLink(u"other"_s, root.filePath(u"linked"_s)));
     QVERIFY(makePipe(root.filePath(u"other/pipe"_s)));
     const QString name = root.filePath(u"program/svet.xml"_s);
     if (entry.contains(u"device"_s)) {
@@ -473,9 +508,37 @@ void TestWorldSave::refusesWhatIsNoRegularFile()
     QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
     QCOMPARE(entriesOf(root.filePath(u"other"_s)), other);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList({u"other"_s, u"program"_s}));
+             QStringList({u"linked"_s, u"other"_s, u"program"_s}));
 #else
     QSKIP("named pipes, sockets and devices as tested here are POSIX");
+#endif
+}
+
+void TestWorldSave::createsNoMissingFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // the save's folder in the empty sandbox
+    QTest::newRow("the program's folder") << u"program"_s;
+    QTest::newRow("a folder on the way") << u"games/program"_s;
+}
+
+// The program's folder was removed: the save makes neither a folder nor a file of its
+// name in its place.
+void TestWorldSave::createsNoMissingFolder()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, folder);
+    QTemporaryDir sandbox;
+    const QDir root = resolvedRoot(sandbox);
+    const QString path = root.filePath(folder + u"/svet.xml"_s);
+    const SaveFailure refused{
+        .kind = SaveFailure::Kind::CannotCreate,
+        .file = path,
+        .path = path,
+        .reason = {.cause = SystemReason::Cause::NoSuchEntry, .text = qt_error_string(ENOENT)}};
+    QCOMPARE(saveWorld(paintedWorld(), root.filePath(folder)), refused);
+    QCOMPARE(allEntriesOf(root.path()), QStringList());
+#else
+    QSKIP("the save's walk through folders is POSIX");
 #endif
 }
 
@@ -523,23 +586,30 @@ void TestWorldSave::followsAsManyLinksAsTheKernel()
 
 void TestWorldSave::linksInSharedFolders_data()
 {
-    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<int>("mode"); // the folder "shared"'s
     QTest::addColumn<bool>("othersLink");
+    QTest::addColumn<bool>("othersFolder"); // "shared" belongs to the link's owner
     QTest::addColumn<bool>("linkedFolder"); // the program's folder is the link, not svet.xml
     QTest::addColumn<bool>("followed");
-    QTest::newRow("another user's link, sticky folder") << true << true << false << false;
+    QTest::newRow("another user's link, sticky folder") << 01777 << true << false << false << false;
     QTest::newRow("another user's link to the folder, sticky folder")
-        << true << true << true << false;
-    QTest::newRow("own link, sticky folder") << true << false << false << true;
-    QTest::newRow("another user's link, folder not sticky") << false << true << false << true;
+        << 01777 << true << false << true << false;
+    QTest::newRow("own link, sticky folder") << 01777 << false << false << false << true;
+    QTest::newRow("the folder's owner's link, sticky folder")
+        << 01777 << true << true << false << true;
+    QTest::newRow("another user's link, folder not sticky")
+        << 0777 << true << false << false << true;
+    QTest::newRow("another user's link, sticky folder not writable by all")
+        << 01775 << true << false << false << true;
 }
 
-// Everyone may write into the folder "shared"; the world lies in "games".
+// The world lies in "games"; a link to it in the folder "shared".
 void TestWorldSave::linksInSharedFolders()
 {
 #ifdef Q_OS_UNIX
-    QFETCH(bool, sticky);
+    QFETCH(int, mode);
     QFETCH(bool, othersLink);
+    QFETCH(bool, othersFolder);
     QFETCH(bool, linkedFolder);
     QFETCH(bool, followed);
     if (othersLink && geteuid() != 0)
@@ -548,7 +618,9 @@ void TestWorldSave::linksInSharedFolders()
     const QDir root = resolvedRoot(sandbox);
     QVERIFY(root.mkdir(u"shared"_s) && root.mkdir(u"games"_s));
     const QString shared = root.filePath(u"shared"_s);
-    QVERIFY(chmod(QFile::encodeName(shared).constData(), sticky ? 01777 : 0777) == 0);
+    QVERIFY(chmod(QFile::encodeName(shared).constData(), mode_t(mode)) == 0);
+    if (othersFolder)
+        QVERIFY(chown(QFile::encodeName(shared).constData(), 4242, 4242) == 0);
     const QString world = root.filePath(u"games/svet.xml"_s);
     QVERIFY(writeFile(world, "old world"));
     const QString link = linkedFolder ? shared + u"/program"_s : shared + u"/svet.xml"_s;

@@ -27,25 +27,28 @@ QByteArrayList namesOf(const QByteArray &path)
     return names;
 }
 
+// None when the name is no link now; errno tells why.
 std::optional<QByteArray> linkTarget(int folder, const QByteArray &name)
 {
+    // The kernel keeps a link's target shorter than PATH_MAX.
     QByteArray target(PATH_MAX, Qt::Uninitialized);
     const ssize_t size = readlinkat(folder, name.constData(), target.data(), target.size());
-    if (size <= 0 || size == target.size())
+    if (size < 0)
         return std::nullopt;
     target.truncate(size);
     return target;
 }
 
 // In a sticky folder that everyone may write to, anyone can plant a link under any
-// free name; only the saving user's own links are followed there.
+// free name; only the links of the saving user and of the folder's owner are followed
+// there.
 bool mayFollow(const struct stat &link, int folder)
 {
     struct stat dir;
     if (fstat(folder, &dir) != 0)
         return false;
     const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
-    return !shared || link.st_uid == geteuid();
+    return !shared || link.st_uid == geteuid() || link.st_uid == dir.st_uid;
 }
 
 using Outcome = std::variant<FolderEntry, SaveFailure>;
@@ -113,8 +116,10 @@ private:
         if (!mayFollow(link, m_folder.get()))
             return refused(SaveFailure::Kind::SharedFolderLink, next);
         const std::optional<QByteArray> target = linkTarget(m_folder.get(), name);
+        if (!target && (errno == ENOENT || errno == EINVAL)) // gone, or no link any more
+            return refused(SaveFailure::Kind::ChangedDuringSave, next);
         if (!target)
-            return refused(SaveFailure::Kind::UnreadableLink, next);
+            return cannotCreate(next, errno);
         m_fileIsLinked = m_fileIsLinked || m_pending.isEmpty();
         if (target->startsWith('/')) {
             m_folder = UniqueFd(open("/", lookIntoOnly | O_CLOEXEC));

@@ -13,12 +13,10 @@ struct SaveFailure
         WidthNotOfTheMap,  // text: the width text; mapSize: the map's column count
         HeightNotOfTheMap, // text: the height text; mapSize: the map's row count
         NameNotAFileName,  // text: the world's name
-        WidthNotNumbering, // text: the width text, whose width factor fails
         NotARegularFile,   // path: what the links lead to; entry: what it is instead
         DanglingLink,      // path: the missing file the link leads to
         TooManyLinks,      // path: the link past the limit, where links in a loop end too
         SharedFolderLink,  // path: another user's link in a sticky folder everyone writes to
-        UnreadableLink,    // path: the link
         ReadOnly,          // path: the file
         CannotCreate,      // path: the file; reason: why
         CannotWrite,       // path: the file; reason: why

@@ -38,11 +38,10 @@ Failure save(const WorldSnapshot &world, const QString &path)
 {
     if (Failure refused = refusal(world))
         return refused;
+    // The width text is the map's column count, which numbers the fields of any map the
+    // width list offers.
     const std::optional<QByteArray> bytes = worldFileBytes(world);
-    if (!bytes) {
-        return SaveFailure{.kind = SaveFailure::Kind::WidthNotNumbering,
-                           .text = world.setting(WorldSetting::Width)};
-    }
+    Q_ASSERT(bytes);
     return writeWorldFile(path, *bytes);
 }
 

@@ -25,8 +25,6 @@ QString reasonText(const SaveFailure &failure)
                u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
                u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, COM¹, COM², COM³, LPT1 až LPT9, "
                u"LPT¹, LPT², LPT³)."_s.arg(failure.text);
-    case SaveFailure::Kind::WidthNotNumbering:
-        return u"ze šířky „%1“ nelze očíslovat políčka."_s.arg(failure.text);
     case SaveFailure::Kind::NotARegularFile:
         return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, fileEntryText(failure.entry));
     case SaveFailure::Kind::DanglingLink:
@@ -36,8 +34,6 @@ QString reasonText(const SaveFailure &failure)
     case SaveFailure::Kind::SharedFolderLink:
         return u"odkaz „%1“ patří jinému uživateli a leží ve složce, do které smí "
                u"zapisovat každý; takovému odkazu program nenásleduje."_s.arg(shownPath);
-    case SaveFailure::Kind::UnreadableLink:
-        return u"odkaz „%1“ nelze přečíst."_s.arg(shownPath);
     case SaveFailure::Kind::ReadOnly:
         return u"soubor je jen pro čtení."_s;
     case SaveFailure::Kind::CannotCreate:
