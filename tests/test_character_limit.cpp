@@ -30,6 +30,18 @@ qsizetype characterCount(const QString &text)
     return characterStarts(text).size() - 1;
 }
 
+// Whether more than 30 combining marks follow one another, which no box takes.
+bool hasTooManyMarks(const QString &text)
+{
+    int run = 0;
+    for (const char32_t c : text.toUcs4()) {
+        run = QChar::combiningClass(c) == 0 ? 0 : run + 1;
+        if (run > 30)
+            return true;
+    }
+    return false;
+}
+
 bool hasLoneSurrogate(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -153,11 +165,14 @@ QString brokenPromise(const QString &held, const RandomEdit &edit, const QString
         return u"a lone surrogate"_s;
     if (characterCount(shown) > limit)
         return u"over the limit"_s;
+    if (hasTooManyMarks(shown))
+        return u"more than 30 combining marks in a row"_s;
     const QString before = held.left(edit.from);
     const QString after = held.mid(edit.to);
     // A typed key that the box does not take as text changes nothing, and an edit is
     // refused where what the box held would no longer fit even without the insertion.
-    if (shown == held && (edit.kind == Edit::Type || characterCount(before + after) > limit))
+    if (shown == held && (edit.kind == Edit::Type || characterCount(before + after) > limit ||
+                          hasTooManyMarks(before + after)))
         return {};
     if (!shown.startsWith(before) || !shown.endsWith(after) ||
         shown.size() < before.size() + after.size())
@@ -166,7 +181,7 @@ QString brokenPromise(const QString &held, const RandomEdit &edit, const QString
     if (edit.inserted.left(kept.size()) != kept)
         return u"what was kept of the insertion is not its start"_s;
     const QString whole = before + edit.inserted + after;
-    if (characterCount(whole) <= limit && shown != whole)
+    if (characterCount(whole) <= limit && !hasTooManyMarks(whole) && shown != whole)
         return u"cut although everything fits"_s;
     return {};
 }
