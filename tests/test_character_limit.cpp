@@ -243,6 +243,9 @@ void TestCharacterLimit::pastedTextIsCutAloneAndWhole_data()
     QTest::newRow("combining marks beyond the first plane")
         << u"txtAutor"_s << u""_s << 0 << u"a"_s + u"𝅥"_s.repeated(31)
         << u"a"_s + u"𝅥"_s.repeated(30);
+    QTest::newRow("marks of two marks each, decomposed")
+        << u"txtPopis"_s << u""_s << 0 << u"a"_s + u"\u0344"_s.repeated(16)
+        << u"a"_s + u"\u0344"_s.repeated(15);
     QTest::newRow("combining marks after 20 the box holds")
         << u"txtPopis"_s << u"a"_s + marks.first(20) << 1 << marks.first(20)
         << u"a"_s + marks.first(30);

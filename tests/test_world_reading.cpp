@@ -486,6 +486,10 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
     QTest::newRow("unit of a letter and 31 combining marks")
         << exampleWith("Kom\xE1r", "Kom\xE1" + repeated(u"&#769;"_s, 31).toLatin1() + "r")
         << fault(Kind::TooManyMarks, 18, u"u"_s, u"Komá"_s + thirtyOneMarks + u"r"_s, {}, 30);
+    // Each decomposes into two marks, which the writer's composing keeps apart.
+    QTest::newRow("unit of a letter and 16 marks of two each")
+        << exampleWith("Kom\xE1r", "a" + repeated(u"&#836;"_s, 16).toLatin1())
+        << fault(Kind::TooManyMarks, 18, u"u"_s, u"a"_s + repeated(u"\u0344"_s, 16), {}, 30);
     QTest::newRow("count of a digit and 31 combining marks")
         << exampleWith("<c>12</c>", "<c>1" + repeated(u"&#769;"_s, 31).toLatin1() + "</c>")
         << fault(Kind::TooManyMarks, 18, u"c"_s, u"1"_s + thirtyOneMarks, {}, 30);
