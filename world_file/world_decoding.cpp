@@ -75,8 +75,7 @@ int firstNonUtf8Line(QByteArrayView bytes)
 
 std::variant<QString, ReadFailure> decodeUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return encodingFailure(Kind::InvalidBytes, utf8, firstNonUtf8Line(bytes));
