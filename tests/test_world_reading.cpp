@@ -459,6 +459,11 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
         << exampleWith("<speed>3</speed>",
                        "<speed>a" + repeated(u"&#769;"_s, 31).toLatin1() + "</speed>")
         << fault(Kind::TooManyMarks, 6, u"speed"_s, u"a"_s + thirtyOneMarks, {}, 30);
+    // Saving such a name would shape it for minutes.
+    QTest::newRow("name of a letter and 100,000 combining marks")
+        << replacedOnce(exampleInUtf8(), "<name>svet</name>",
+                        "<name>a" + repeated(u"\u0301"_s, 100000).toUtf8() + "</name>")
+        << fault(Kind::TooManyMarks, 3, u"name"_s, u"a"_s + repeated(u"\u0301"_s, 100000), {}, 30);
     QTest::newRow("description of 31 combining marks beyond the first plane")
         << exampleWith("<description></description>",
                        "<description>" + repeated(u"&#x1D165;"_s, 31).toLatin1() + "</description>")
