@@ -30,6 +30,18 @@ qsizetype characterCount(const QString &text)
     return characterStarts(text).size() - 1;
 }
 
+// Whether more than 30 combining marks follow one another, which no box takes.
+bool hasTooManyMarks(const QString &text)
+{
+    int run = 0;
+    for (const char32_t c : text.toUcs4()) {
+        run = QChar::combiningClass(c) == 0 ? 0 : run + 1;
+        if (run > 30)
+            return true;
+    }
+    return false;
+}
+
 bool hasLoneSurrogate(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -153,11 +165,14 @@ QString brokenPromise(const QString &held, const RandomEdit &edit, const QString
         return u"a lone surrogate"_s;
     if (characterCount(shown) > limit)
         return u"over the limit"_s;
+    if (hasTooManyMarks(shown))
+        return u"more than 30 combining marks in a row"_s;
     const QString before = held.left(edit.from);
     const QString after = held.mid(edit.to);
     // A typed key that the box does not take as text changes nothing, and an edit is
     // refused where what the box held would no longer fit even without the insertion.
-    if (shown == held && (edit.kind == Edit::Type || characterCount(before + after) > limit))
+    if (shown == held && (edit.kind == Edit::Type || characterCount(before + after) > limit ||
+                          hasTooManyMarks(before + after)))
         return {};
     if (!shown.startsWith(before) || !shown.endsWith(after) ||
         shown.size() < before.size() + after.size())
@@ -166,7 +181,7 @@ QString brokenPromise(const QString &held, const RandomEdit &edit, const QString
     if (edit.inserted.left(kept.size()) != kept)
         return u"what was kept of the insertion is not its start"_s;
     const QString whole = before + edit.inserted + after;
-    if (characterCount(whole) <= limit && shown != whole)
+    if (characterCount(whole) <= limit && !hasTooManyMarks(whole) && shown != whole)
         return u"cut although everything fits"_s;
     return {};
 }
@@ -197,6 +212,8 @@ class TestCharacterLimit : public QObject
 private slots:
     void pastedTextIsCutAloneAndWhole_data();
     void pastedTextIsCutAloneAndWhole();
+    void editsMakingTooManyMarksInARowAreRefused_data();
+    void editsMakingTooManyMarksInARowAreRefused();
     void randomEditsKeepTheLimitsPromises_data();
     void randomEditsKeepTheLimitsPromises();
 };
@@ -217,6 +234,27 @@ void TestCharacterLimit::pastedTextIsCutAloneAndWhole_data()
         << u"txtLimit"_s << u""_s << 0 << u"क😀😀"_s << u"क😀"_s;
     QTest::newRow("emoji after a Gurmukhi letter")
         << u"txtLimit"_s << u""_s << 0 << u"\u0A26😀x"_s << u"\u0A26😀"_s;
+    QTest::newRow("a line break into the middle")
+        << u"txtName"_s << u"svet"_s << 2 << u"a\nb"_s << u"svaet"_s;
+    // Thirty combining marks in a row at most, in a box of any limit.
+    const QString marks = u"\u0301"_s.repeated(40);
+    QTest::newRow("a letter and 40 combining marks")
+        << u"txtName"_s << u""_s << 0 << u"a"_s + marks << u"a"_s + marks.first(30);
+    QTest::newRow("combining marks beyond the first plane")
+        << u"txtAutor"_s << u""_s << 0 << u"a"_s + u"𝅥"_s.repeated(31)
+        << u"a"_s + u"𝅥"_s.repeated(30);
+    QTest::newRow("marks of two marks each, decomposed")
+        << u"txtPopis"_s << u""_s << 0 << u"a"_s + u"\u0344"_s.repeated(16)
+        << u"a"_s + u"\u0344"_s.repeated(15);
+    QTest::newRow("combining marks after 20 the box holds")
+        << u"txtPopis"_s << u"a"_s + marks.first(20) << 1 << marks.first(20)
+        << u"a"_s + marks.first(30);
+    QTest::newRow("a letter and marks before 20 marks the box holds")
+        << u"txtPopis"_s << marks.first(20) << 0 << u"b"_s + marks.first(15)
+        << u"b"_s + marks.first(30);
+    QTest::newRow("a second letter of 30 combining marks")
+        << u"txtPopis"_s << u"a"_s + marks.first(30) << 1 << u"b"_s + marks.first(30)
+        << u"a"_s + marks.first(30) + u"b"_s + marks.first(30);
 }
 
 void TestCharacterLimit::pastedTextIsCutAloneAndWhole()
@@ -235,6 +273,36 @@ void TestCharacterLimit::pastedTextIsCutAloneAndWhole()
     QGuiApplication::clipboard()->setText(pasted);
     gui::pressAndRelease(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(codes(w.box(control).text()), codes(shown));
+}
+
+void TestCharacterLimit::editsMakingTooManyMarksInARowAreRefused_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed"); // none: Backspace
+
+    const QString marks = u"\u0301"_s.repeated(30);
+    QTest::newRow("a 31st mark typed") << u"a"_s + marks << 31 << u"\u0301"_s;
+    QTest::newRow("a letter between two runs taken back")
+        << u"a"_s + marks.first(20) + u"b"_s + marks.first(20) << 22 << QString();
+}
+
+void TestCharacterLimit::editsMakingTooManyMarksInARowAreRefused()
+{
+    QFETCH(QString, held);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QLineEdit &box = w.box(u"txtPopis"_s);
+    box.setText(held);
+    gui::click(box);
+    box.setCursorPosition(cursor);
+    if (typed.isEmpty())
+        gui::pressAndRelease(Qt::Key_Backspace);
+    else
+        gui::typeText(typed);
+    QCOMPARE(codes(box.text()), codes(held));
 }
 
 void TestCharacterLimit::randomEditsKeepTheLimitsPromises_data()

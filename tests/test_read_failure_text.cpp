@@ -69,6 +69,10 @@ void TestReadFailureText::sentences_data()
                        .detail = u"Windows-1250"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1: soubor začíná "
            u"značkou pořadí bajtů UTF-8, ale udává kódování „Windows-1250“."_s;
+    QTest::newRow("repeated byte-order mark")
+        << ReadFailure{.kind = RepeatedByteOrderMark, .path = file}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“:\nsoubor začíná značkou "
+           u"pořadí bajtů UTF-8 dvakrát."_s;
     QTest::newRow("invalid bytes")
         << ReadFailure{.kind = InvalidBytes, .path = file, .line = 7, .detail = u"UTF-8"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 7: soubor obsahuje "
@@ -127,6 +131,10 @@ void TestReadFailureText::sentences_data()
         << ReadFailure{.kind = CutShort, .path = file, .line = 1}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 1: soubor končí "
            u"dřív, než začne prvek <world>."_s;
+    QTest::newRow("NUL character")
+        << ReadFailure{.kind = NulCharacter, .path = file, .line = 21, .column = 11}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 21, sloupec 11: "
+           u"soubor obsahuje znak NUL, který v XML být nesmí."_s;
     QTest::newRow("not well-formed otherwise")
         << ReadFailure{.kind = NotWellFormed, .path = file, .line = 12, .column = 10}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12, sloupec 10: "
@@ -265,6 +273,45 @@ void TestReadFailureText::sentences_data()
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: text "
            u"„0123456789012345678901234567890123456789012345678901234567\u0915😀…“ v prvku "
            u"<world> sem nepatří."_s;
+    QTest::newRow("too many combining marks")
+        << ReadFailure{.kind = TooManyMarks,
+                       .path = file,
+                       .line = 6,
+                       .element = u"speed"_s,
+                       .detail = u"a"_s + u"\u0301"_s.repeated(31),
+                       .limit = 30}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 6: text „a"_s +
+               u"\u0301"_s.repeated(31) +
+               u"“ prvku <speed> má na jednom znaku víc kombinujících znamének (diakritiky), než "
+               u"jeho pole v okně pojme (nejvýš 30 za sebou)."_s;
+    // One character can be as long as the file: a quote holds at most 120 code points.
+    QTest::newRow("one character of 600 code points is cut after 120")
+        << ReadFailure{.kind = StrayText,
+                       .path = file,
+                       .line = 2,
+                       .element = u"world"_s,
+                       .detail = u"a"_s + u"\u0301"_s.repeated(599)}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 2: text „a"_s +
+               u"\u0301"_s.repeated(119) + u"…“ v prvku <world> sem nepatří."_s;
+    QTest::newRow("a cut after the last character within 120 code points")
+        << ReadFailure{.kind = UnitWithSeparator,
+                       .path = file,
+                       .line = 13,
+                       .detail = u"e\u0301\u0301"_s.repeated(40) + u"e\u0301"_s}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 13: jednotka „"_s +
+               u"e\u0301\u0301"_s.repeated(40) +
+               u"…“ obsahuje středník, který text políčka rozděluje."_s;
+    QTest::newRow("element names of 600 code points are cut after 120")
+        << ReadFailure{.kind = MismatchedTag,
+                       .path = file,
+                       .line = 3,
+                       .column = 11,
+                       .element = u"n"_s + u"\u0301"_s.repeated(599),
+                       .detail = u"m"_s + u"\u0301"_s.repeated(599)}
+        << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 3, sloupec 11: "
+           u"prvek <n"_s +
+               u"\u0301"_s.repeated(119) + u"…> končí značkou </m"_s + u"\u0301"_s.repeated(119) +
+               u"…>, ale má končit značkou </n"_s + u"\u0301"_s.repeated(119) + u"…>."_s;
     QTest::newRow("bad class")
         << ReadFailure{.kind = BadClass, .path = file, .line = 12, .detail = u"1"_s}
         << u"Svět nebyl otevřen ze souboru\n„/home/eva/hry/louka.xml“,\nřádek 12: prvek <class> má "

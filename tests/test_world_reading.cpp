@@ -203,6 +203,8 @@ private slots:
     void readsWhatAnEditorLeaves();
     void refusesWhatTheWindowCouldNotHold_data();
     void refusesWhatTheWindowCouldNotHold();
+    void countsLinesAlikeForEveryLineEnd_data();
+    void countsLinesAlikeForEveryLineEnd();
     void readsBackEveryWorldItWrites();
     void refusesWhatIsNoRegularFile_data();
     void refusesWhatIsNoRegularFile();
@@ -272,6 +274,17 @@ void TestWorldReading::readsWhatAnEditorLeaves_data()
     QTest::newRow("a limit of a Devanagari letter and an emoji, as its box takes them")
         << exampleWith("<limit>4</limit>", "<limit>&#2325;&#128512;</limit>")
         << exampleWithSetting(WorldSetting::Limit, u"\u0915😀"_s);
+    QTest::newRow("a name of a letter and 30 combining marks, the most in a row")
+        << exampleWith("<name>svet</name>",
+                       "<name>a" + repeated(u"&#769;"_s, 29).toLatin1() + "&#x1D165;</name>")
+        << exampleWithSetting(WorldSetting::Name, u"a"_s + repeated(u"\u0301"_s, 29) + u"𝅥"_s);
+    QTest::newRow("a description of two letters of 30 combining marks each")
+        << exampleWith("<description></description>",
+                       "<description>" +
+                           repeated(u"a"_s + repeated(u"&#769;"_s, 30), 2).toLatin1() +
+                           "</description>")
+        << exampleWithSetting(WorldSetting::Description,
+                              repeated(u"a"_s + repeated(u"\u0301"_s, 30), 2));
     QTest::newRow("a name no file can have") << exampleWith("<name>svet</name>", "<name>a/b</name>")
                                              << exampleWithSetting(WorldSetting::Name, u"a/b"_s);
     // The unit list takes any text without a line break or ";", and painting keeps it.
@@ -313,6 +326,10 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
                                     << fault(Kind::UnsupportedEncoding, 1, {}, u"ISO-8859-2"_s);
     QTest::newRow("UTF-16 byte-order mark")
         << "\xFF\xFE" + exampleWorldFile() << fault(Kind::UnsupportedEncoding, 0, {}, u"UTF-16"_s);
+    QTest::newRow("UTF-16 big-endian byte-order mark")
+        << "\xFE\xFF" + exampleWorldFile() << fault(Kind::UnsupportedEncoding, 0, {}, u"UTF-16"_s);
+    QTest::newRow("two UTF-8 byte-order marks")
+        << "\xEF\xBB\xBF\xEF\xBB\xBF" + exampleInUtf8() << fault(Kind::RepeatedByteOrderMark, 0);
     QTest::newRow("UTF-8 byte-order mark before Windows-1250")
         << "\xEF\xBB\xBF" + exampleWorldFile()
         << fault(Kind::EncodingMismatch, 1, {}, u"Windows-1250"_s);
@@ -359,6 +376,8 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
         << xmlFault(Kind::MismatchedTag, 18, 11, u"id"_s, u"fld"_s);
     QTest::newRow("reference to a control character")
         << exampleWith("<name>svet", "<name>&#1;svet") << xmlFault(Kind::NotWellFormed, 3, 10);
+    QTest::newRow("NUL character") << exampleWith("<name>svet", QByteArray("<name>sv\0et", 12))
+                                   << xmlFault(Kind::NulCharacter, 3, 9);
     QTest::newRow("content after the root") << exampleWorldFile() + "<world/>\r\n"
                                             << xmlFault(Kind::ContentAfterEnd, 26, 1);
     QTest::newRow("text after the root and a comment")
@@ -377,6 +396,11 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
         << exampleWith(declaration + "\r\n",
                        declaration + "\r\n<!DOCTYPE world [<!ENTITY e \"svet\">]>\r\n")
         << fault(Kind::DocumentType, 2);
+    QTest::newRow("document type on three lines, after a comment")
+        << exampleWith(declaration + "\r\n", declaration +
+                                                 "\r\n<!-- <!DOCTYPE> -->\r\n<!DOCTYPE world [\r\n"
+                                                 "<!ENTITY e \"<!DOCTYPE\">\r\n]>\r\n")
+        << fault(Kind::DocumentType, 3);
     QTest::newRow("other root") << replacedOnce(exampleWith("<world>", "<svet>"), "</world>",
                                                 "</svet>")
                                 << fault(Kind::WrongRoot, 2, u"svet"_s);
@@ -412,6 +436,10 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
                               << fault(Kind::BadWidth, 4, u"width"_s, u"16"_s);
     QTest::newRow("width 03") << exampleWith("<width>3</width>", "<width>03</width>")
                               << fault(Kind::BadWidth, 4, u"width"_s, u"03"_s);
+    // Ten digits would overflow and wrap around to 3.
+    QTest::newRow("width 4294967299")
+        << exampleWith("<width>3</width>", "<width>4294967299</width>")
+        << fault(Kind::BadWidth, 4, u"width"_s, u"4294967299"_s);
     QTest::newRow("height with a blank") << exampleWith("<height>3</height>", "<height>3 </height>")
                                          << fault(Kind::BadHeight, 5, u"height"_s, u"3 "_s);
     QTest::newRow("line break in a setting")
@@ -426,6 +454,20 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
     QTest::newRow("speed of 2 characters")
         << exampleWith("<speed>3</speed>", "<speed>33</speed>")
         << fault(Kind::SettingTooLong, 6, u"speed"_s, u"33"_s, {}, 1);
+    const QString thirtyOneMarks = repeated(u"\u0301"_s, 31);
+    QTest::newRow("speed of a letter and 31 combining marks")
+        << exampleWith("<speed>3</speed>",
+                       "<speed>a" + repeated(u"&#769;"_s, 31).toLatin1() + "</speed>")
+        << fault(Kind::TooManyMarks, 6, u"speed"_s, u"a"_s + thirtyOneMarks, {}, 30);
+    // Saving such a name would shape it for minutes.
+    QTest::newRow("name of a letter and 100,000 combining marks")
+        << replacedOnce(exampleInUtf8(), "<name>svet</name>",
+                        "<name>a" + repeated(u"\u0301"_s, 100000).toUtf8() + "</name>")
+        << fault(Kind::TooManyMarks, 3, u"name"_s, u"a"_s + repeated(u"\u0301"_s, 100000), {}, 30);
+    QTest::newRow("description of 31 combining marks beyond the first plane")
+        << exampleWith("<description></description>",
+                       "<description>" + repeated(u"&#x1D165;"_s, 31).toLatin1() + "</description>")
+        << fault(Kind::TooManyMarks, 8, u"description"_s, repeated(u"𝅥"_s, 31), {}, 30);
     QTest::newRow("class 1") << exampleWith("<class>0</class>", "<class>1</class>")
                              << fault(Kind::BadClass, 12, u"class"_s, u"1"_s);
     QTest::newRow("a record short") << exampleWith("<fld><id>8</id><t>1</t><u>\x8Av\xE1"
@@ -446,6 +488,16 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
         << fault(Kind::UnitWithSeparator, 18, u"u"_s, u"Be;ru"_s);
     QTest::newRow("unit on two lines") << exampleWith("Kom\xE1r", "Kom&#13;&#10;r")
                                        << fault(Kind::LineBreak, 18, u"u"_s, u"Kom\r\nr"_s);
+    QTest::newRow("unit of a letter and 31 combining marks")
+        << exampleWith("Kom\xE1r", "Kom\xE1" + repeated(u"&#769;"_s, 31).toLatin1() + "r")
+        << fault(Kind::TooManyMarks, 18, u"u"_s, u"Komá"_s + thirtyOneMarks + u"r"_s, {}, 30);
+    // Each decomposes into two marks, which the writer's composing keeps apart.
+    QTest::newRow("unit of a letter and 16 marks of two each")
+        << exampleWith("Kom\xE1r", "a" + repeated(u"&#836;"_s, 16).toLatin1())
+        << fault(Kind::TooManyMarks, 18, u"u"_s, u"a"_s + repeated(u"\u0344"_s, 16), {}, 30);
+    QTest::newRow("count of a digit and 31 combining marks")
+        << exampleWith("<c>12</c>", "<c>1" + repeated(u"&#769;"_s, 31).toLatin1() + "</c>")
+        << fault(Kind::TooManyMarks, 18, u"c"_s, u"1"_s + thirtyOneMarks, {}, 30);
     QTest::newRow("count without a type")
         << exampleWith("<id>2</id><t></t><u></u><c></c>", "<id>2</id><t></t><u></u><c>3</c>")
         << fault(Kind::PartsWithoutType, 15, u"c"_s);
@@ -480,6 +532,77 @@ void TestWorldReading::refusesWhatTheWindowCouldNotHold_data()
 }
 
 void TestWorldReading::refusesWhatTheWindowCouldNotHold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ReadFailure, refused);
+    QCOMPARE(readWorldBytes(bytes), WorldReading(refused));
+}
+
+void TestWorldReading::countsLinesAlikeForEveryLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ReadFailure>("refused");
+
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"Windows-1250\" ?>\r\n";
+    // Each with CR LF line ends, replaced by each kind of line end.
+    const std::pair<const char *, std::pair<QByteArray, ReadFailure>> faults[] = {
+        {"byte unassigned in Windows-1250 on line 3",
+         {exampleWith("<name>svet", "<name>sv\x98"
+                                    "et"),
+          fault(Kind::InvalidBytes, 3, {}, u"Windows-1250"_s)}},
+        {"byte unassigned in Windows-1250 on line 9",
+         {exampleWith("<author></author>", "<author>\x98</author>"),
+          fault(Kind::InvalidBytes, 9, {}, u"Windows-1250"_s)}},
+        {"byte unassigned in Windows-1250 on line 14",
+         {exampleWith("<id>1</id><t>1</t><u></u>", "<id>1</id><t>1</t><u>\x98</u>"),
+          fault(Kind::InvalidBytes, 14, {}, u"Windows-1250"_s)}},
+        {"byte unassigned in Windows-1250 on line 22",
+         {exampleWith("<id>7</id><t></t><u></u>", "<id>7</id><t></t><u>\x98</u>"),
+          fault(Kind::InvalidBytes, 22, {}, u"Windows-1250"_s)}},
+        {"byte that is no UTF-8 on line 22",
+         {replacedOnce(exampleInUtf8(), "<id>7</id><t></t><u></u>", "<id>7</id><t></t><u>\xC5</u>"),
+          fault(Kind::InvalidBytes, 22, {}, u"UTF-8"_s)}},
+        {"UTF-8 under a Windows-1250 declaration on line 18",
+         {exampleWith("<u>Beru\x9A"
+                      "ka</u>",
+                      "<u></u>")
+              .replace("<u>Kom\xE1r</u>", u"<u>Komár</u>"_s.toUtf8())
+              .replace("\x8Av\xE1"
+                       "b",
+                       ""),
+          fault(Kind::Utf8UnderWindows1250, 18)}},
+        {"unescaped ampersand on line 14",
+         {exampleWith("<id>1</id><t>1</t><u></u>", "<id>1</id><t>1</t><u>&</u>"),
+          xmlFault(Kind::UnescapedAmpersand, 14, 27)}},
+        {"NUL character on line 21",
+         {exampleWith("<id>6</id>", QByteArray("<id>6\0</id>", 11)),
+          xmlFault(Kind::NulCharacter, 21, 11)}},
+        {"text between elements on line 9",
+         {exampleWith("<author></author>", "<author></author> x "),
+          fault(Kind::StrayText, 9, u"world"_s, u"x"_s)}},
+        {"count missing on line 13",
+         {exampleWith("<c>5</c>", ""), fault(Kind::MissingElement, 13, u"c"_s)}},
+        {"document type from line 2 to line 4",
+         {exampleWith(declaration,
+                      declaration + "<!DOCTYPE world [\r\n<!ENTITY e \"svet\">\r\n]>\r\n"),
+          fault(Kind::DocumentType, 2)}},
+        {"a record short, the count at the root's end on line 24",
+         {exampleWith("<fld><id>8</id><t>1</t><u>\x8Av\xE1"
+                      "b</u><c>2</c></fld>\r\n",
+                      ""),
+          fault(Kind::RecordCount, 24, u"fld"_s, u"8"_s, u"9"_s)}},
+    };
+    const std::pair<const char *, QByteArray> lineEnds[] = {
+        {"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    for (const auto &[fault, file] : faults) {
+        for (const auto &[ends, lineEnd] : lineEnds) {
+            QTest::addRow("%s, %s", fault, ends)
+                << QByteArray(file.first).replace("\r\n", lineEnd) << file.second;
+        }
+    }
+}
+
+void TestWorldReading::countsLinesAlikeForEveryLineEnd()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(ReadFailure, refused);

@@ -1,5 +1,6 @@
 #include "world_decoding.h"
 
+#include "text_lines.h"
 #include "windows1250.h"
 
 #include <QStringDecoder>
@@ -15,11 +16,6 @@ using Kind = ReadFailure::Kind;
 
 constexpr QStringView utf8 = u"UTF-8";
 constexpr QStringView windows1250 = u"Windows-1250";
-
-int lineAt(QByteArrayView bytes, qsizetype offset)
-{
-    return int(bytes.first(offset).count('\n')) + 1;
-}
 
 ReadFailure encodingFailure(Kind kind, QStringView encoding, int line)
 {
@@ -63,26 +59,23 @@ std::variant<QString, ReadFailure> decodeWindows1250(QByteArrayView bytes)
     return text;
 }
 
-// The line of the first byte that is no UTF-8; a line feed is never part of a character.
+// The line of the first byte that is no UTF-8; a line end is never part of a character.
 int firstNonUtf8Line(QByteArrayView bytes)
 {
-    int line = 1;
-    for (qsizetype start = 0; start <= bytes.size(); ++line) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        if (!isUtf8(bytes.sliced(start, end - start)))
-            break;
-        start = end + 1;
+    const auto isEnd = [](char byte) {
+        return isLineEnd(uchar(byte));
+    };
+    for (auto start = bytes.begin();; ++start) {
+        const auto end = std::find_if(start, bytes.end(), isEnd);
+        if (!isUtf8(QByteArrayView(start, end)) || end == bytes.end())
+            return lineAt(bytes, start - bytes.begin());
+        start = end;
     }
-    return line;
 }
 
 std::variant<QString, ReadFailure> decodeUtf8(QByteArrayView bytes)
 {
-    // A second byte-order mark is kept, for the XML reader to refuse.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return encodingFailure(Kind::InvalidBytes, utf8, firstNonUtf8Line(bytes));
@@ -98,6 +91,9 @@ std::variant<QString, ReadFailure> decodeWorldText(QByteArrayView bytes)
     constexpr QByteArrayView utf8Bom = "\xEF\xBB\xBF";
     const bool marked = bytes.startsWith(utf8Bom);
     const QByteArrayView body = marked ? bytes.sliced(utf8Bom.size()) : bytes;
+    // Qt's XML reader would pass over a second one.
+    if (marked && body.startsWith(utf8Bom))
+        return ReadFailure{.kind = Kind::RepeatedByteOrderMark};
     std::variant<QString, ReadFailure> declared = declaredEncoding(body);
     if (ReadFailure *failure = std::get_if<ReadFailure>(&declared))
         return std::move(*failure);

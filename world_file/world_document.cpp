@@ -1,5 +1,6 @@
 #include "world_document.h"
 
+#include "text_lines.h"
 #include "world_elements.h"
 #include "world_values.h"
 #include "xml_fault.h"
@@ -56,6 +57,9 @@ public:
 
     std::variant<WorldSnapshot, ReadFailure> parse()
     {
+        // Qt's reader names it only in English and shows it as nothing.
+        if (const qsizetype nul = m_text.indexOf(QChar()); nul >= 0)
+            return xmlFaultAt(Kind::NulCharacter, m_text, nul);
         if (readWorld() && readToEnd())
             return std::move(m_world);
         return std::move(*m_failure);
@@ -71,12 +75,16 @@ private:
         return false;
     }
 
-    // Where the last markup read ends, for a fault to be looked for past it.
+    // Where the last markup read ends, for a fault to be looked for past it, and where
+    // the one before it ends, for the last one to be found.
     Token readNext()
     {
         const Token token = m_xml.readNext();
-        if (token != Token::Characters && token != Token::Invalid && token != Token::StartDocument)
+        if (token != Token::Characters && token != Token::Invalid &&
+            token != Token::StartDocument) {
+            m_previousMarkupEnd = m_markupEnd;
             m_markupEnd = m_xml.characterOffset();
+        }
         return token;
     }
 
@@ -87,7 +95,8 @@ private:
         return false;
     }
 
-    // Named without the white space around it, on the line where it ends.
+    // Named without the white space around it, on the line where it ends; Qt's reader
+    // gives every line end in it as an LF.
     void failStrayText(QStringView parent)
     {
         const QStringView text = m_xml.text();
@@ -114,7 +123,9 @@ private:
             case Token::ProcessingInstruction:
                 break;
             case Token::DTD:
-                fail({.kind = Kind::DocumentType}, line());
+                // Qt's reader has read it whole: its line is that of its end.
+                fail({.kind = Kind::DocumentType},
+                     lineAt(m_text, m_text.indexOf(u"<!DOCTYPE", m_previousMarkupEnd)));
                 return std::nullopt;
             case Token::Invalid:
                 failNotWellFormed(parent);
@@ -301,6 +312,7 @@ private:
     QStringView m_text;
     QXmlStreamReader m_xml;
     qsizetype m_markupEnd = 0;
+    qsizetype m_previousMarkupEnd = 0;
     WorldSnapshot m_world;
     std::array<QString, recordChildren.size()> m_recordTexts; // of the record being read
     std::optional<ReadFailure> m_failure;

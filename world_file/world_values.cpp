@@ -2,6 +2,7 @@
 
 #include "cell_text.h"
 #include "character_count.h"
+#include "combining_marks.h"
 #include "field_types.h"
 #include "map_size.h"
 #include "number_reading.h"
@@ -26,6 +27,14 @@ bool hasLineBreak(QStringView text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// Any box refuses more combining marks in a row than the Stream-Safe Text Format allows.
+std::optional<ReadFailure> marksFault(QStringView element, QStringView text)
+{
+    if (excessCombiningMark(text) < text.size())
+        return fault(Kind::TooManyMarks, element, text, maxCombiningMarks);
+    return std::nullopt;
+}
+
 // A text of no more UTF-16 units than the limit cannot hold more characters.
 bool isLongerThan(QStringView text, int limit)
 {
@@ -40,7 +49,7 @@ std::optional<ReadFailure> unitFault(QStringView unit)
         return fault(Kind::LineBreak, fieldUnitElement, unit);
     if (unit.contains(u';'))
         return fault(Kind::UnitWithSeparator, fieldUnitElement, unit);
-    return std::nullopt;
+    return marksFault(fieldUnitElement, unit);
 }
 
 // The texts of a type alone, shared by every field that has one.
@@ -52,6 +61,8 @@ std::optional<ReadFailure> countFault(int type, QStringView count)
         return fault(Kind::LineBreak, fieldCountElement, count);
     if (count.contains(u';'))
         return fault(Kind::CountWithSeparator, fieldCountElement, count);
+    if (std::optional<ReadFailure> bad = marksFault(fieldCountElement, count))
+        return bad;
     if (isLongerThan(count, unitCountMaxLength))
         return fault(Kind::CountTooLong, fieldCountElement, count, unitCountMaxLength);
     if (!carriesUnits(type, count))
@@ -94,6 +105,8 @@ std::optional<ReadFailure> settingFault(WorldSetting setting, QStringView text)
     }
     if (hasLineBreak(text))
         return fault(Kind::LineBreak, spec.element, text);
+    if (std::optional<ReadFailure> bad = marksFault(spec.element, text))
+        return bad;
     if (spec.maxLength > 0 && isLongerThan(text, spec.maxLength))
         return fault(Kind::SettingTooLong, spec.element, text, spec.maxLength);
     return std::nullopt;

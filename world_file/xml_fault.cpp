@@ -1,5 +1,7 @@
 #include "xml_fault.h"
 
+#include "text_lines.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -168,10 +170,7 @@ std::optional<ReadFailure> firstFault(QStringView text, qsizetype from, qsizetyp
 
 ReadFailure xmlFaultAt(ReadFailure::Kind kind, QStringView text, qsizetype at)
 {
-    const QStringView before = text.first(at);
-    return {.kind = kind,
-            .line = int(before.count(u'\n')) + 1,
-            .column = int(at - before.lastIndexOf(u'\n'))};
+    return {.kind = kind, .line = lineAt(text, at), .column = int(at - lineStart(text, at)) + 1};
 }
 
 ReadFailure xmlFault(const QXmlStreamReader &xml, QStringView text, qsizetype from,

@@ -1,6 +1,7 @@
 #include "character_limit.h"
 
 #include "character_count.h"
+#include "combining_marks.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -72,12 +73,51 @@ public:
     State validate(QString &text, int &cursor) const override
     {
         cutAtEnds(text, cursor, m_refused);
+        cutMarks(text, cursor);
         if (m_maxLength > 0)
             cutToLimit(text, cursor);
         return Acceptable;
     }
 
 private:
+    static bool hasMarksToSpare(QStringView text)
+    {
+        return excessCombiningMark(text) == text.size();
+    }
+
+    // Keeps the inserted text up to cut.
+    static void cutInserted(QString &text, int &cursor, Span inserted, qsizetype cut)
+    {
+        text.remove(cut, inserted.to - cut);
+        cursor =
+            cursor >= inserted.to ? cursor - int(inserted.to - cut) : std::min(cursor, int(cut));
+    }
+
+    // Cuts the inserted text off before the first combining mark that makes a run of
+    // them too long, where the run may go on past it into what the box held. Where no
+    // insertion makes it (a deletion joined two runs), the box keeps what it held.
+    void cutMarks(QString &text, int &cursor) const
+    {
+        if (hasMarksToSpare(text))
+            return;
+        const Span inserted = insertedSpan(m_before, text, cursor);
+        qsizetype cut =
+            std::max(inserted.from, excessCombiningMark(QStringView(text).first(inserted.to)));
+        const auto fits = [&] {
+            return hasMarksToSpare(text.left(cut) + text.mid(inserted.to));
+        };
+        while (cut > inserted.from && !fits()) {
+            --cut;
+            cut -= insidePair(text, cut);
+        }
+        if (fits()) {
+            cutInserted(text, cursor, inserted, cut);
+            return;
+        }
+        text = m_before;
+        cursor = int(inserted.from);
+    }
+
     // Cuts the end of the inserted text off, at a character boundary or its start, so
     // that the text fits. Where what the box held no longer fits without it (the finder
     // counts a character differently in a new place, or a deletion split one in two),
@@ -95,11 +135,8 @@ private:
                 cuts << at;
         }
         for (qsizetype i = std::max(qsizetype(0), cuts.size() - excess); i >= 0; --i) {
-            const QString kept = text.left(cuts[i]) + text.mid(inserted.to);
-            if (characterCount(kept) <= m_maxLength) {
-                text = kept;
-                cursor = cursor >= inserted.to ? cursor - int(inserted.to - cuts[i])
-                                               : std::min(cursor, int(cuts[i]));
+            if (characterCount(text.left(cuts[i]) + text.mid(inserted.to)) <= m_maxLength) {
+                cutInserted(text, cursor, inserted, cuts[i]);
                 return;
             }
         }

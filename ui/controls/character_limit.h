@@ -9,5 +9,7 @@ class QLineEdit;
 // is cut before the first of its characters that does not fit, never inside one, and
 // what the box held stays as it was. Inserted text ends at its first line break, as in
 // Windows' one-line boxes, and at its first character of refused, which the box never
-// holds: such a character typed alone is refused.
+// holds: such a character typed alone is refused. Nor does the box hold more than 30
+// combining marks in a row (Unicode's Stream-Safe Text Format), whatever its limit:
+// inserted text ends before the 31st.
 void limitCharacters(QLineEdit *box, int maxLength, QStringView refused);

@@ -13,20 +13,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text from the file can be as long as the file: the message shows its beginning.
+// A text from the file can be as long as the file, and one character of it as long as
+// the text: the message shows its beginning, of at most as many characters and code points.
 constexpr int longestQuote = 60;
+constexpr int longestQuoteCodePoints = 120;
+
+// Where the first count code points of text end, or its end.
+qsizetype codePointsEnd(QStringView text, int count)
+{
+    qsizetype at = 0;
+    for (; at < text.size() && count > 0; --count)
+        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                  ? 2
+                  : 1;
+    return at;
+}
+
+// The text, or its beginning and "…": cut after a character where one ends within the
+// code points, inside the first one otherwise.
+QString shortened(QStringView text)
+{
+    const qsizetype room = codePointsEnd(text, longestQuoteCodePoints);
+    // One code point more tells whether a character ends where the room does.
+    const QList<qsizetype> characters =
+        characterBoundaries(text.first(codePointsEnd(text, longestQuoteCodePoints + 1)));
+    if (room == text.size() && characters.size() - 1 <= longestQuote)
+        return text.toString();
+    qsizetype cut = room;
+    for (qsizetype i = std::min<qsizetype>(longestQuote, characters.size() - 1); i > 0; --i) {
+        if (characters[i] <= room) {
+            cut = characters[i];
+            break;
+        }
+    }
+    return text.first(cut).toString() + u'…';
+}
 
 QString quoted(const QString &text)
 {
-    const QList<qsizetype> characters = characterBoundaries(text);
-    if (characters.size() - 1 <= longestQuote)
-        return u"„%1“"_s.arg(text);
-    return u"„%1…“"_s.arg(text.left(characters[longestQuote]));
+    return u"„%1“"_s.arg(shortened(text));
 }
 
 QString element(const QString &name)
 {
-    return u'<' + name + u'>';
+    return u'<' + shortened(name) + u'>';
 }
 
 QString charactersText(int count)
@@ -38,7 +68,7 @@ QString charactersText(int count)
 
 QString endTag(const QString &name)
 {
-    return u"</"_s + name + u'>';
+    return u"</"_s + shortened(name) + u'>';
 }
 
 // Where an element out of place stands, what belongs there instead.
@@ -65,6 +95,8 @@ QString reasonText(const ReadFailure &failure)
                                                                                (1024 * 1024));
     case ReadFailure::Kind::UnsupportedEncoding:
         return u"soubor je v kódování %1; program čte jen Windows-1250 a UTF-8."_s.arg(detail);
+    case ReadFailure::Kind::RepeatedByteOrderMark:
+        return u"soubor začíná značkou pořadí bajtů UTF-8 dvakrát."_s;
     case ReadFailure::Kind::EncodingMismatch:
         return u"soubor začíná značkou pořadí bajtů UTF-8, ale udává kódování %1."_s.arg(detail);
     case ReadFailure::Kind::InvalidBytes:
@@ -94,6 +126,8 @@ QString reasonText(const ReadFailure &failure)
         if (failure.element.isEmpty())
             return u"soubor končí dřív, než začne prvek <world>."_s;
         return u"soubor končí uprostřed prvku %1; zřejmě je useknutý."_s.arg(name);
+    case ReadFailure::Kind::NulCharacter:
+        return u"soubor obsahuje znak NUL, který v XML být nesmí."_s;
     case ReadFailure::Kind::NotWellFormed:
         return u"na tomto místě soubor není platné XML."_s;
     case ReadFailure::Kind::DocumentType:
@@ -128,6 +162,10 @@ QString reasonText(const ReadFailure &failure)
     case ReadFailure::Kind::SettingTooLong:
         return u"text %1 prvku %2 je delší, než jeho pole v okně pojme (nejvýš %3)."_s.arg(
             detail, name, charactersText(failure.limit));
+    case ReadFailure::Kind::TooManyMarks:
+        return u"text %1 prvku %2 má na jednom znaku víc kombinujících znamének (diakritiky), "
+               u"než jeho pole v okně pojme (nejvýš %3 za sebou)."_s.arg(
+                   detail, name, QString::number(failure.limit));
     case ReadFailure::Kind::BadClass:
         return u"prvek <class> má obsahovat 0, ne %1."_s.arg(detail);
     case ReadFailure::Kind::RecordCount:
