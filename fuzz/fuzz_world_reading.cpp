@@ -2,16 +2,21 @@
 // the file. A world it accepts is one the editor could have left: its size is one of the
 // lists', every cell text is one painting writes, and written and read again it is the
 // same world, composed (the writer composes a letter and its accent, the reader keeps the
-// file's text), whose file reads back to the same bytes.
+// file's text), whose file reads back to the same bytes. A file that is already just what
+// the writer writes for the texts an independent XML reader finds in it is written back
+// byte for byte.
 
 #include "cell_text.h"
 #include "fuzz_check.h"
+#include "world_file_reader.h"
 #include "world_reading.h"
 #include "world_text.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -44,7 +49,25 @@ WorldSnapshot composedWorld(WorldSnapshot world)
     return world;
 }
 
-void checkAccepted(const WorldSnapshot &world)
+// The world as an independent XML reader finds it in the file, sized by its width and
+// height texts; none where the file is no well-formed world of that many records.
+std::optional<WorldSnapshot> independentReading(const QByteArray &bytes)
+{
+    const ReadWorld read = readWorldFile(bytes);
+    if (!read.error.isEmpty() || read.settings.size() != worldSettingCount)
+        return std::nullopt;
+    WorldSnapshot world;
+    std::copy(read.settings.cbegin(), read.settings.cend(), world.settings.begin());
+    world.cols = read.settings[1].toInt(); // the width, second in the file
+    world.rows = read.settings[2].toInt();
+    if (world.rows <= 0 || world.cols <= 0 || world.rows * world.cols != read.records.size())
+        return std::nullopt;
+    for (const CellParts &parts : read.records)
+        world.cells << parts.type + u';' + parts.unit + u';' + parts.count;
+    return world;
+}
+
+void checkAccepted(const QByteArray &bytes, const WorldSnapshot &world)
 {
     FUZZ_CHECK(world.rows >= 3 && world.rows <= 15 && world.cols >= 3 && world.cols <= 15,
                "%d × %d", world.rows, world.cols);
@@ -58,6 +81,9 @@ void checkAccepted(const WorldSnapshot &world)
                int(std::get<ReadFailure>(again).kind), std::get<ReadFailure>(again).line);
     FUZZ_CHECK(*reread == composedWorld(world), "read again, it is another world");
     FUZZ_CHECK(worldFileBytes(*reread) == written, "written again, it is other bytes");
+    if (const std::optional<WorldSnapshot> spelled = independentReading(bytes);
+        spelled && worldFileBytes(*spelled) == bytes)
+        FUZZ_CHECK(*written == bytes, "a file in the writer's form is written back otherwise");
 }
 
 } // namespace
@@ -73,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    "kind %d on line %d of %d", int(failure->kind), failure->line, lines);
         return 0;
     }
-    checkAccepted(std::get<WorldSnapshot>(read));
+    checkAccepted(bytes, std::get<WorldSnapshot>(read));
     return 0;
 }

@@ -1,8 +1,9 @@
 // Any nine setting texts and any grid of cell texts. The world file's lines must be
 // those of a small model of the file written here: CR LF line ends, the elements in
 // their order, one record per field with its id, an empty line after every row. An
-// independent XML reader must read the file back to exactly the texts given, but for
-// the characters that XML cannot carry, which read back as U+FFFD.
+// independent XML reader must read the file back to exactly the texts given, composed
+// (NFC, as the writer composes a letter and its accent), but for the characters that
+// XML cannot carry, which read back as U+FFFD.
 
 #include "fuzz_check.h"
 #include "world_file_reader.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -23,9 +25,10 @@ namespace {
 // Separates the texts in the input.
 constexpr char16_t separator = 0xE000;
 
-// The text as XML can carry it, worked out code point by code point.
-QString carriable(const QString &text)
+// The text as XML can carry it, worked out code point by code point after composing.
+QString carriable(const QString &given)
 {
+    const QString text = given.normalized(QString::NormalizationForm_C);
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
@@ -77,13 +80,18 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
     QList<char16_t> units(qsizetype(size / 2));
     if (!units.isEmpty())
         std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
-    WorldSnapshot world;
-    world.rows = units.isEmpty() ? 1 : 1 + units[0] % 15;
-    world.cols = units.size() < 2 ? 1 : 1 + units[1] % 15;
     const QString rest =
         QString(reinterpret_cast<const QChar *>(units.constData()), units.size()).mid(2);
     const QStringList texts = rest.split(QChar(separator));
     const qsizetype settingCount = settingElements.size();
+    // The first two units bound the size; within them the world is only as large as
+    // the cell texts given reach, so that a short input is a small world (and any world
+    // is still an input, its empty cells given as empty texts).
+    const qsizetype cellTexts = texts.size() - settingCount;
+    WorldSnapshot world;
+    world.cols = int(std::clamp<qsizetype>(cellTexts, 1, units.size() < 2 ? 1 : 1 + units[1] % 15));
+    world.rows = int(std::clamp<qsizetype>((cellTexts + world.cols - 1) / world.cols, 1,
+                                           units.isEmpty() ? 1 : 1 + units[0] % 15));
     for (qsizetype i = 0; i < settingCount; ++i)
         world.settings[i] = texts.value(i);
     for (int i = 0; i < world.rows * world.cols; ++i)
@@ -92,38 +100,56 @@ WorldSnapshot worldFrom(const std::uint8_t *data, std::size_t size)
 }
 
 // The file's lines, each without its CR LF; a text's own line feed stays in its line.
-QByteArrayList linesOf(const QByteArray &bytes)
+QList<QByteArrayView> linesOf(const QByteArray &bytes)
 {
-    QByteArrayList lines;
+    QList<QByteArrayView> lines;
     qsizetype start = 0;
     for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2)
-        lines << bytes.sliced(start, end - start);
+        lines << QByteArrayView(bytes).sliced(start, end - start);
     FUZZ_CHECK(start == bytes.size(), "bytes after the last CR LF");
-    for (const QByteArray &line : lines)
+    for (const QByteArrayView line : lines)
         FUZZ_CHECK(!line.contains('\r'), "a CR without its LF");
     return lines;
 }
 
-bool isElementLine(const QByteArray &line, const QString &element)
+struct ElementTags
 {
-    const QByteArray open = '<' + element.toLatin1() + '>';
-    const QByteArray close = "</" + element.toLatin1() + '>';
-    const QByteArray content = line.mid(open.size(), line.size() - open.size() - close.size());
-    return line.startsWith(open) && line.endsWith(close) &&
-           line.size() >= open.size() + close.size() && !content.contains('<') &&
-           !content.contains('>');
+    QByteArray start;
+    QByteArray end;
+};
+
+// The setting elements' tags, in file order.
+const QList<ElementTags> &settingTags()
+{
+    static const QList<ElementTags> tags = [] {
+        QList<ElementTags> all;
+        for (const QString &element : settingElements)
+            all.append({'<' + element.toLatin1() + '>', "</" + element.toLatin1() + '>'});
+        return all;
+    }();
+    return tags;
+}
+
+// Whether the line is the element with text and no markup in it.
+bool isElementLine(QByteArrayView line, const ElementTags &tags)
+{
+    const qsizetype tagsLength = tags.start.size() + tags.end.size();
+    if (line.size() < tagsLength || !line.startsWith(tags.start) || !line.endsWith(tags.end))
+        return false;
+    const QByteArrayView content = line.sliced(tags.start.size(), line.size() - tagsLength);
+    return !content.contains('<') && !content.contains('>');
 }
 
 // Checks the lines against the model; the ids' factor comes from the model where it
 // decides it, else from the first record of the second row.
-void checkLines(const QByteArrayList &lines, const WorldSnapshot &world, ModelFactor model)
+void checkLines(const QList<QByteArrayView> &lines, const WorldSnapshot &world, ModelFactor model)
 {
     const qsizetype expected = 12 + qsizetype(world.rows) * (world.cols + 1) + 1;
     FUZZ_CHECK(lines.size() == expected, "%d lines, not %d", int(lines.size()), int(expected));
     FUZZ_CHECK(lines[0] == R"(<?xml version="1.0" encoding="Windows-1250" ?>)", "declaration");
     FUZZ_CHECK(lines[1] == "<world>", "line 2");
     for (qsizetype i = 0; i < settingElements.size(); ++i)
-        FUZZ_CHECK(isElementLine(lines[2 + i], settingElements[i]), "line %d", int(i + 3));
+        FUZZ_CHECK(isElementLine(lines[2 + i], settingTags()[i]), "line %d", int(i + 3));
     FUZZ_CHECK(lines[11] == "<class>0</class>", "line 12");
     FUZZ_CHECK(lines.last() == "</world>", "last line");
 
@@ -145,9 +171,20 @@ void checkLines(const QByteArrayList &lines, const WorldSnapshot &world, ModelFa
     }
 }
 
+// The file with a long comment after its declaration. Qt 6.4's XML reader reallocates
+// its text buffer at nearly every token until one token has been longer than 256
+// characters; the comment is such a token, and the reading is several times faster
+// with the same result.
+QByteArray withLongComment(const QByteArray &bytes)
+{
+    static const QByteArray comment = "<!--" + QByteArray(300, ' ') + "-->";
+    QByteArray result = bytes;
+    return result.insert(bytes.indexOf("\r\n") + 2, comment);
+}
+
 void checkTexts(const QByteArray &bytes, const WorldSnapshot &world)
 {
-    const ReadWorld read = readWorldFile(bytes);
+    const ReadWorld read = readWorldFile(withLongComment(bytes));
     FUZZ_CHECK(read.error.isEmpty(), "not well-formed: %s", qPrintable(read.error));
     FUZZ_CHECK(read.settings.size() == settingElements.size(), "%d settings",
                int(read.settings.size()));

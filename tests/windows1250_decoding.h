@@ -33,15 +33,15 @@ inline constexpr std::array<char16_t, 128> windows1250High{
 // (it then reads as U+FFFD).
 inline QString fromWindows1250(const QByteArray &bytes, bool *valid)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     *valid = true;
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         const char16_t c = b < 0x80 ? char16_t(b) : windows1250High[b - 0x80];
         const bool unassigned = c == 0 && b != 0;
         *valid = *valid && !unassigned;
-        text += QChar(unassigned ? char16_t(0xFFFD) : c);
+        *out++ = unassigned ? char16_t(0xFFFD) : c;
     }
     return text;
 }

@@ -36,7 +36,10 @@ inline ReadWorld readWorldFile(const QByteArray &bytes)
         return world;
     }
     // Given text, the reader keeps it as decoded and only reports the declared encoding.
-    QXmlStreamReader xml(decoded);
+    // One reader serves every reading: making one costs more than reading a small file.
+    static thread_local QXmlStreamReader xml;
+    xml.clear();
+    xml.addData(decoded);
     QString text;
     QString encoding;
     while (!xml.atEnd()) {

@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -27,32 +28,40 @@ constexpr std::array<char16_t, 128> upperHalf{
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-// Every character up to the highest one the code page has, with its byte; 0 where the
-// code page has none (only U+0000 has the byte 0, and it is below 0x80).
+// Every character up to the highest one the code page has, with its byte; -1 where the
+// code page has none, so that a character takes one comparison and one look-up.
 constexpr char16_t highestMapped = 0x2122;
-constexpr std::array<unsigned char, highestMapped + 1> byCharacter = [] {
-    std::array<unsigned char, highestMapped + 1> bytes{};
+constexpr std::array<short, highestMapped + 1> byCharacter = [] {
+    std::array<short, highestMapped + 1> bytes{};
+    bytes.fill(-1);
     for (std::size_t i = 0; i < 0x80; ++i)
-        bytes[i] = static_cast<unsigned char>(i);
+        bytes[i] = short(i);
     for (std::size_t i = 0; i < upperHalf.size(); ++i) {
         if (upperHalf[i] != 0)
-            bytes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+            bytes[upperHalf[i]] = short(0x80 + i);
     }
     return bytes;
 }();
 
 int byteFor(char16_t c)
 {
-    if (c > highestMapped || (c != 0 && byCharacter[c] == 0))
-        return -1;
-    return byCharacter[c];
+    return c <= highestMapped ? byCharacter[c] : -1;
 }
 
+// "&#", the decimal digits and ";", without a number's own allocation: text that the code
+// page lacks may be a reference at every character.
 void appendReference(QByteArray &bytes, char32_t codePoint)
 {
-    bytes += "&#";
-    bytes += QByteArray::number(uint(codePoint));
-    bytes += ';';
+    char reference[12];
+    char *first = std::end(reference);
+    *--first = ';';
+    do {
+        *--first = char('0' + codePoint % 10);
+        codePoint /= 10;
+    } while (codePoint > 0);
+    *--first = '#';
+    *--first = '&';
+    bytes.append(first, std::end(reference) - first);
 }
 
 } // namespace
