@@ -46,7 +46,8 @@ e2e_root=$(mktemp -d)
 e2e_pids=()
 e2e_cleanup() {
     local pid
-    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A program held up with SIGSTOP takes the signal only once it goes on again.
+    for pid in "${e2e_pids[@]}"; do { kill "$pid" && kill -CONT "$pid"; } 2>/dev/null || true; done
     for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$e2e_root"
 }
