@@ -44,10 +44,15 @@ e2e_window_twips=8685 # the width of the window's client area
 
 e2e_root=$(mktemp -d)
 e2e_pids=()
+# On a busy machine the number of a process that has ended soon names another one, of
+# another test or user: only what is still a child of this test is stopped.
+e2e_is_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
 e2e_cleanup() {
     local pid
     # A program held up with SIGSTOP takes the signal only once it goes on again.
-    for pid in "${e2e_pids[@]}"; do { kill "$pid" && kill -CONT "$pid"; } 2>/dev/null || true; done
+    for pid in "${e2e_pids[@]}"; do
+        if e2e_is_child "$pid"; then { kill "$pid" && kill -CONT "$pid"; } 2>/dev/null || true; fi
+    done
     for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$e2e_root"
 }
