@@ -14,15 +14,16 @@ run_tests() {
     (cd "$1" && ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
 }
 
+# A warning fails the build, here and in the Windows leg: the tree has none.
 echo "== tests"
-scripts/build.sh build
+scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 run_tests build
 
+# The sanitizers slow every event down several times; the build's random tests are
+# shorter (tests/CMakeLists.txt).
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
-# The sanitizers slow every event down several times; a shorter storm keeps the run
-# within bounds and still visits every kind of event many times.
-ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-4000} run_tests build-asan
+scripts/build.sh build-asan -DORVANTA_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+run_tests build-asan
 
 # The Windows build under Wine, when a Windows Qt is at hand (built once per machine by
 # scripts/windows.sh; never here, as it takes too long for a test run). Its zip is

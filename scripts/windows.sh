@@ -167,7 +167,9 @@ make_wine_prefix() {
     WINEPREFIX=$cache/wine wineserver --wait
 }
 
-# Every program of the build, the tests too, runs in a copy of the cache's prefix.
+# Every program of the build, the tests too, runs in a copy of the cache's prefix. A
+# warning is an error here, as in the Linux builds of scripts/test.sh: what MinGW alone
+# warns of would otherwise go unseen.
 cross_build() {
     step "cross-building Orvanta for Windows into $build"
     local emulator="$repo/tests/windows/own_wine.sh;$cache/wine;$build/wine-run"
@@ -175,20 +177,17 @@ cross_build() {
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DORVANTA_TEST_PLATFORM=windows \
-        >/dev/null
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build "$build" --parallel "$jobs"
 }
 
 # As many tests at a time as there are jobs: each has a display and a Wine server of
-# its own, and most of a test's time under Wine is spent waiting, not computing.
-# Every event is several times slower under Wine: a shorter storm and fewer random edits
-# of the boxes keep the run within bounds and still save, refuse, paint and cut many
-# times.
+# its own, and most of a test's time under Wine is spent waiting, not computing. Every
+# event is several times slower under Wine, so the build's random tests are shorter
+# (tests/CMakeLists.txt).
 run_tests_under_wine() {
     step "running the tests under Wine, $jobs at a time"
-    ORVANTA_STRESS_EVENTS=${ORVANTA_STRESS_EVENTS:-500} \
-        ORVANTA_RANDOM_EDITS=${ORVANTA_RANDOM_EDITS:-8000} \
-        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+    ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
 }
 
 # The portable folder: the install rules put the program and what it needs in one

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -54,6 +55,20 @@ inline void doubleClick(const QWidget &widget, QPoint at)
     QTest::mouseDClick(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, at));
 }
 
+// A double-click whose second press lands a few pixels from the first, which the
+// toolkit pairs however close to a field's edge they are: press, release, press,
+// double-click, release. QTest's clicks lie too far apart in time to be paired, so the
+// double-click itself is sent as the toolkit sends it.
+inline void doubleClickAcross(const QWidget &widget, QPoint first, QPoint second)
+{
+    click(widget, first);
+    press(widget, second);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, second, widget.mapToGlobal(second),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(const_cast<QWidget *>(&widget), &doubleClick);
+    release(widget, second);
+}
+
 inline QPoint cellCentre(const MapGrid &grid, int row, int col)
 {
     return grid.cellRect(row, col).center();
@@ -84,16 +99,38 @@ inline QPoint fieldPoint(const MapGrid &grid, QPointF at)
                         QPointF(within.x() * field.width(), within.y() * field.height()).toPoint());
 }
 
-// Presses the button at the first point, moves to each next one with the button held,
-// as fast as the pointer may jump, and lets go at the last.
-inline void drag(const MapGrid &grid, const QList<QPointF> &path,
-                 Qt::MouseButton button = Qt::LeftButton)
+// Presses the button at the first point and moves to each next one with the button
+// held, as fast as the pointer may jump.
+inline void pressAndMove(const MapGrid &grid, const QList<QPointF> &path,
+                         Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow *window = windowOf(grid);
     QTest::mousePress(window, button, {}, fieldPoint(grid, path.first()));
     for (QPointF to : path.sliced(1))
         QTest::mouseMove(window, fieldPoint(grid, to));
-    QTest::mouseRelease(window, button, {}, fieldPoint(grid, path.last()));
+}
+
+// pressAndMove, then lets go at the last point.
+inline void drag(const MapGrid &grid, const QList<QPointF> &path,
+                 Qt::MouseButton button = Qt::LeftButton)
+{
+    pressAndMove(grid, path, button);
+    QTest::mouseRelease(windowOf(grid), button, {}, fieldPoint(grid, path.last()));
+}
+
+// Moves over the grid to each point with only these buttons held, as after a release of
+// the left one that went to another window. QTest would still report its own pressed
+// button held, so the moves are sent through the toolkit's delivery to the grid, which
+// drops a move with no button held, as the grid does not track the mouse.
+inline void moveHolding(const MapGrid &grid, const QList<QPointF> &path, Qt::MouseButtons buttons)
+{
+    QWidget &viewport = *grid.viewport();
+    for (QPointF to : path) {
+        const QPointF at = viewport.mapFrom(viewport.window(), fieldPoint(grid, to));
+        QMouseEvent move(QEvent::MouseMove, at, viewport.mapToGlobal(at), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&viewport, &move);
+    }
 }
 
 inline QWidget *focused()

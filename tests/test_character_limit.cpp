@@ -333,7 +333,7 @@ void TestCharacterLimit::randomEditsKeepTheLimitsPromises()
     QLineEdit &box = w.box(control);
     gui::click(box);
     RandomText random(seed);
-    const int edits = envOr("ORVANTA_RANDOM_EDITS", 40000);
+    const int edits = envOr("ORVANTA_RANDOM_EDITS", RANDOM_EDITS);
     for (int i = 0; i < edits; ++i) {
         const QString held = box.text();
         const RandomEdit edit = randomEdit(random, held);

@@ -86,14 +86,19 @@ Edit focusOn(const QString &control)
     };
 }
 
-// A drag along the row through the middle of every field from one column to the other.
-Edit drag(int row, int fromCol, int toCol)
+// A path along the row through the middle of every field from one column to the other.
+QList<QPointF> alongRow(int row, int fromCol, int toCol)
 {
     QList<QPointF> path;
     for (int col = fromCol; col <= toCol; ++col)
         path << QPointF(col + 0.5, row + 0.5);
+    return path;
+}
+
+Edit drag(int row, int fromCol, int toCol)
+{
     return [=](FormWindow &w) {
-        gui::drag(w.plac(), path);
+        gui::drag(w.plac(), alongRow(row, fromCol, toCol));
     };
 }
 
@@ -107,6 +112,7 @@ private slots:
     void stepIsUndoneAndRedone_data();
     void stepIsUndoneAndRedone();
     void doubleClickIsOneStepWithItsClick();
+    void doubleClickAcrossTwoFieldsIsTwoSteps();
     void undoTellsScreenReaderOfTheField();
     void textFieldKeepsItsOwnUndo_data();
     void textFieldKeepsItsOwnUndo();
@@ -200,6 +206,19 @@ void TestHistory::stepIsUndoneAndRedone_data()
     }) << drag(7, 2, 6) << nothing << ctrlY
                                          << FieldSeen{7, 2, QString(), white, u"7×2  "_s}
                                          << FieldSeen{7, 6, u"1;;"_s, swamp, u"7×6  1;;"_s};
+    QTest::newRow("a drag after another drag") << Edit([](FormWindow &w) {
+        drag(5, 1, 4)(w);
+        w.selectFieldType(1);
+    }) << drag(7, 2, 6) << nothing << ctrlY << FieldSeen{7, 2, QString(), white, u"7×2  "_s}
+                                               << FieldSeen{7, 6, u"1;;"_s, swamp, u"7×6  1;;"_s};
+    // The window lost the mouse before the release of the stroke along row 5 came.
+    QTest::newRow("a drag while a stroke whose release was lost is on")
+        << Edit([](FormWindow &w) {
+               w.selectFieldType(1);
+               gui::pressAndMove(w.plac(), alongRow(5, 1, 4));
+           })
+        << drag(7, 2, 6) << nothing << ctrlY << FieldSeen{7, 2, QString(), white, u"7×2  "_s}
+        << FieldSeen{7, 6, u"1;;"_s, swamp, u"7×6  1;;"_s};
 }
 
 // Undone, the map is as it was before the step, with the changed field current; redone,
@@ -243,6 +262,27 @@ void TestHistory::doubleClickIsOneStepWithItsClick()
     checkField(w, {3, 3, QString(), white, u"3×3  "_s});
     undo(w);
     checkField(w, {3, 3, u"1;;"_s, swamp, u"3×3  1;;"_s});
+    undo(w);
+    checkField(w, {3, 3, QString(), white, u"3×3  "_s});
+}
+
+// Presses 2 pixels either side of the edge between two fields make a double-click: its
+// first click paints the left field and the double-click clears the right one, each a
+// step of its own.
+void TestHistory::doubleClickAcrossTwoFieldsIsTwoSteps()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    paintCell(w, 1, 3, 4);
+    w.selectFieldType(2);
+    const QRect left = w.plac().cellRect(3, 3);
+    const int y = left.center().y();
+    gui::doubleClickAcross(*w.plac().viewport(), {left.right() - 1, y}, {left.right() + 3, y});
+    QCOMPARE(w.plac().TextMatrix(3, 3), u"2;;"_s);
+    checkField(w, {3, 4, QString(), white, u"3×4  "_s});
+    undo(w);
+    QCOMPARE(w.plac().TextMatrix(3, 3), u"2;;"_s);
+    checkField(w, {3, 4, u"1;;"_s, swamp, u"3×4  1;;"_s});
     undo(w);
     checkField(w, {3, 3, QString(), white, u"3×3  "_s});
 }

@@ -440,24 +440,33 @@ void TestOpenCommand::otherDropsAreRefused()
 
 void TestOpenCommand::changedWorldIsAskedAbout_data()
 {
+    QTest::addColumn<Edit>("change");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("opened");
+    const Edit paint = [](FormWindow &w) {
+        gui::clickCell(w.plac(), 3, 3);
+    };
+    const Edit type = [](FormWindow &w) {
+        w.typeInto(u"txtAutor"_s, u"Petr"_s);
+    };
 
-    QTest::newRow("Zrušit keeps the world") << QMessageBox::Cancel << false;
-    QTest::newRow("Neukládat opens without saving") << QMessageBox::Discard << true;
-    QTest::newRow("Uložit saves, then opens") << QMessageBox::Save << true;
+    QTest::newRow("Zrušit keeps the world") << paint << QMessageBox::Cancel << false;
+    QTest::newRow("Neukládat opens without saving") << paint << QMessageBox::Discard << true;
+    QTest::newRow("Uložit saves, then opens") << paint << QMessageBox::Save << true;
+    QTest::newRow("a typed change, Neukládat") << type << QMessageBox::Discard << true;
 }
 
 // The question on a changed world comes before the file is read, and its answer decides.
 void TestOpenCommand::changedWorldIsAskedAbout()
 {
+    QFETCH(Edit, change);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, opened);
     FormWindow w;
     QVERIFY(w.exposed());
     prepareAnotherWorld(w);
     const QByteArray savedBefore = contentOf(w.folder.filePath(u"Jarní louka.xml"_s));
-    gui::clickCell(w.plac(), 3, 3); // a change
+    change(w);
     const WindowState changed(w);
     QStringList asked;
     QTimer person;

@@ -290,7 +290,7 @@ private slots:
 void TestStress::stormKeepsTheEditorSound()
 {
     const unsigned seed = unsigned(envOr("ORVANTA_STRESS_SEED", 20261218));
-    const int events = envOr("ORVANTA_STRESS_EVENTS", 20000);
+    const int events = envOr("ORVANTA_STRESS_EVENTS", STRESS_EVENTS);
     Storm storm(seed);
     QVERIFY(storm.start());
     for (int step = 1; step <= events; ++step) {

@@ -6,6 +6,26 @@ using namespace Qt::StringLiterals;
 
 using Fields = QList<QPoint>; // (column, row)
 
+namespace {
+
+// Every field of the map is checked: the painted ones hold the text and Skála's grey,
+// and no other field was touched.
+void expectPainted(const MapGrid &grid, const Fields &painted, const QString &text)
+{
+    for (int row = 0; row < 10; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            const bool paintedHere = painted.contains(QPoint(col, row));
+            QVERIFY2(grid.TextMatrix(row, col) == (paintedHere ? text : QString()),
+                     qPrintable(u"row %1, column %2: %3"_s.arg(row).arg(col).arg(
+                         grid.TextMatrix(row, col))));
+        }
+    }
+    for (QPoint field : painted)
+        QCOMPARE(gui::cellColour(grid, field.y(), field.x()), QColor(120, 120, 120));
+}
+
+} // namespace
+
 class TestStroke : public QObject
 {
     Q_OBJECT
@@ -13,6 +33,8 @@ class TestStroke : public QObject
 private slots:
     void dragPaintsEveryFieldPassed_data();
     void dragPaintsEveryFieldPassed();
+    void moveWithoutTheLeftButtonPaintsNothing_data();
+    void moveWithoutTheLeftButtonPaintsNothing();
 };
 
 void TestStroke::dragPaintsEveryFieldPassed_data()
@@ -70,8 +92,6 @@ void TestStroke::dragPaintsEveryFieldPassed_data()
                                        << Fields{} << u"Informace o políčku: "_s;
 }
 
-// Every field of the map is checked: the painted ones hold the chosen type and units,
-// and no other field was touched.
 void TestStroke::dragPaintsEveryFieldPassed()
 {
     QFETCH(Qt::MouseButton, button);
@@ -85,17 +105,31 @@ void TestStroke::dragPaintsEveryFieldPassed()
     w.typeInto(u"txtUnitCount"_s, u"3"_s);
     const MapGrid &grid = w.plac();
     gui::drag(grid, path, button);
-    for (int row = 0; row < 10; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            const bool paintedHere = painted.contains(QPoint(col, row));
-            QVERIFY2(grid.TextMatrix(row, col) == (paintedHere ? u"2;Beruška;3"_s : QString()),
-                     qPrintable(u"row %1, column %2: %3"_s.arg(row).arg(col).arg(
-                         grid.TextMatrix(row, col))));
-        }
-    }
-    for (QPoint field : painted)
-        QCOMPARE(gui::cellColour(grid, field.y(), field.x()), QColor(120, 120, 120));
+    expectPainted(grid, painted, u"2;Beruška;3"_s);
     QCOMPARE(w.status(), status);
+}
+
+// A stroke whose release went to another window ends when the pointer comes back over
+// the map without the left button: the fields it then passes stay as they were, with
+// no button held or with the right one.
+void TestStroke::moveWithoutTheLeftButtonPaintsNothing_data()
+{
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::newRow("no button") << Qt::MouseButtons(Qt::NoButton);
+    QTest::newRow("the right button") << Qt::MouseButtons(Qt::RightButton);
+}
+
+void TestStroke::moveWithoutTheLeftButtonPaintsNothing()
+{
+    QFETCH(Qt::MouseButtons, held);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(2);
+    const MapGrid &grid = w.plac();
+    gui::pressAndMove(grid, {{1.5, 2.5}, {3.5, 2.5}});
+    gui::moveHolding(grid, {{3.5, 5.5}, {6.5, 5.5}, {6.5, 8.5}}, held);
+    expectPainted(grid, {{1, 2}, {2, 2}, {3, 2}}, u"2;;"_s);
+    QCOMPARE(w.status(), u"2×3  2;;"_s);
 }
 
 QTEST_MAIN(TestStroke)

@@ -25,7 +25,8 @@
 #                             but those in the associative array named FIELDS: id to
 #                             "<t>…</t><u>…</u><c>…</c>", in printf's escapes (\x9a: š)
 #   e2e_wait_for WHAT CMD...  wait until CMD succeeds; fail naming WHAT after
-#                             E2E_TIMEOUT seconds (default 60) or when the program ends
+#                             E2E_TIMEOUT seconds (default 120, for a slow machine
+#                             under load) or when the program ends
 #   e2e_wait_for_file PATH    wait until the file PATH exists
 #   e2e_wait_for_accessible ROLE NAME [TEXT]
 #                             wait until a screen reader sees an object of that role and
@@ -38,14 +39,20 @@
 
 # Absolute, so that a test may change its working folder.
 e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+E2E_TIMEOUT=${E2E_TIMEOUT:-120}
 e2e_window_twips=8685 # the width of the window's client area
 
 e2e_root=$(mktemp -d)
 e2e_pids=()
+# On a busy machine the number of a process that has ended soon names another one, of
+# another test or user: only what is still a child of this test is stopped.
+e2e_is_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
 e2e_cleanup() {
     local pid
-    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A program held up with SIGSTOP takes the signal only once it goes on again.
+    for pid in "${e2e_pids[@]}"; do
+        if e2e_is_child "$pid"; then { kill "$pid" && kill -CONT "$pid"; } 2>/dev/null || true; fi
+    done
     for pid in "${e2e_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$e2e_root"
 }
@@ -77,7 +84,9 @@ e2e_wait_for_file() {
 }
 
 # tests/e2e/atspi.py: what a screen reader gets (its first lines list the commands).
-e2e_atspi() { timeout 20 /usr/bin/python3 "$e2e_lib/atspi.py" "$@"; }
+# A query never hangs the test; a slow one, of a program under the sanitizers on a
+# loaded machine, still ends.
+e2e_atspi() { timeout 60 /usr/bin/python3 "$e2e_lib/atspi.py" "$@"; }
 
 e2e_has_accessible() {
     local wanted

@@ -3,8 +3,8 @@
 # passes, whether it jumps along a row in one move or creeps a few pixels at a time; a
 # jump off the map paints up to the edge, and one back onto it from the edge on, with a
 # pause between; letting go off the grid ends it, and a press let go there paints
-# nothing; one Ctrl+Z takes a whole stroke back, the paused one too. The saved file's
-# bytes tell.
+# nothing; one Ctrl+Z takes a whole stroke back, the paused one too. Moves that queue up
+# while the program is busy count each on its own. The saved file's bytes tell.
 # usage: stroke.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
@@ -114,4 +114,21 @@ to $((x - 3 * column_width / 10)) $((y + row_height - row_height / 2 + 1))
 xdotool mouseup 1
 save
 e2e_wait_for "the world saved with the flick" saves_with $row1 $row3 70 80 81 91 92
+
+# Row 7 again, columns 4 to 6, then up column 6 to row 5, while the program is held up
+# as a loaded machine holds it: the moves wait for it in a queue, and each one counts.
+read -r x74 y74 < <(field 7 4)
+read -r x76 y76 < <(field 7 6)
+read -r x56 y56 < <(field 5 6)
+to "$x74" "$y74"
+xdotool mousedown 1
+kill -STOP "$E2E_PID"
+to "$x76" "$y76"
+to "$x56" "$y56"
+xdotool mouseup 1
+kill -CONT "$E2E_PID"
+stroke_ends_at 5 6 "0;;"
+save
+e2e_wait_for "the world saved with the stroke made while held up" \
+    saves_with $row1 $row3 70 80 81 91 92 74 75 76 66 56
 echo "1 passed, 0 failed"

@@ -19,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 
 wait_for_file() {
-    for _ in $(seq 600); do
+    for _ in $(seq 3000); do
         [ -f "$1" ] && return 0
         sleep 0.1
     done
@@ -31,7 +31,7 @@ wait_for_file() {
 # are at the controls' places in the window, whose layout is the same on both systems.
 paint_and_save() {
     local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+    window=$(timeout 300 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
     click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
     click 66 66 # the palette picture "Skála"
     click 260 26 # the unit list's text field

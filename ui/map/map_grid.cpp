@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -69,6 +70,11 @@ protected:
 MapGrid::MapGrid(QWidget *parent) : QTableView(parent), m_model(new MapGridModel(this))
 {
     installMapGridAccessible();
+    // A stroke paints the cells on the straight line between two points the pointer
+    // reports. When the program falls behind, the window system's moves queue up and the
+    // toolkit would merge them into the last one, and a stroke down a column after one
+    // along a row would paint the slant between: every move is kept.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
