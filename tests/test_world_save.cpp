@@ -890,6 +890,11 @@ void TestWorldSave::killedInPlaceSavesLeaveNoEmptyFile()
     const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
     QVERIFY(lchown(QFile::encodeName(path).constData(), user, user) == 0);
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    // The other user may not pass into the build's folder (a checkout in a private
+    // temporary folder, say), so the saver runs from the sandbox.
+    const QString program = root.filePath(u"save_world_loop"_s);
+    QVERIFY(QFile::copy(QStringLiteral(SAVE_WORLD_LOOP), program));
+    QVERIFY(chmod(QFile::encodeName(program).constData(), 0755) == 0);
 
     for (int kills = 0; kills < 100; ++kills) {
         QProcess saver;
@@ -898,7 +903,7 @@ void TestWorldSave::killedInPlaceSavesLeaveNoEmptyFile()
                 if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
                     _exit(125);
             });
-        saver.start(QStringLiteral(SAVE_WORLD_LOOP), {folder});
+        saver.start(program, {folder});
         QVERIFY(saver.waitForStarted());
         QVERIFY(saver.waitForReadyRead(-1));
         QThread::usleep(QRandomGenerator::global()->bounded(20000));
