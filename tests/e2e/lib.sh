@@ -69,6 +69,7 @@ e2e_wait_for() {
     until "$@"; do
         if [ -n "${E2E_PID:-}" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
             echo "the program ended while waiting for $what" >&2
+            e2e_tell_display
             exit 1
         fi
         if [ "$SECONDS" -ge "$deadline" ]; then
@@ -102,8 +103,25 @@ e2e_start_display() {
     Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$e2e_root/display" \
         >"$e2e_root/xvfb.log" 2>&1 &
     e2e_pids+=($!)
+    e2e_display_pid=$!
     e2e_wait_for "the X display" test -s "$e2e_root/display"
     export DISPLAY=:$(cat "$e2e_root/display")
+    e2e_wait_for "the X display to take a client" e2e_display_answers
+}
+
+e2e_display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# What the display says of itself, for a program that could not reach it.
+e2e_tell_display() {
+    local display=${DISPLAY:-}
+    [ -n "${e2e_display_pid:-}" ] || return 0
+    if kill -0 "$e2e_display_pid" 2>/dev/null; then
+        echo "the X server of $display still runs" >&2
+    else
+        echo "the X server of $display has ended" >&2
+    fi
+    ls -l "/tmp/.X11-unix/X${display#:}" >&2 || true
+    cat "$e2e_root/xvfb.log" >&2 || true
 }
 
 e2e_start_session_bus() {
