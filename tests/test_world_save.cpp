@@ -74,6 +74,27 @@ QStringList entriesOf(const QString &folder)
     return entries;
 }
 
+// svet.xml in the folder "program" of a sandbox that any user may pass through, holding
+// old and owned by the user who saves. Root may make files in any folder, so a save of
+// root's runs as a user of no account.
+struct SaversWorld {
+    QString folder;
+    QString path;
+    uid_t user;
+};
+
+std::optional<SaversWorld> saversWorld(const QDir &root, const QByteArray &old)
+{
+    const SaversWorld world{.folder = root.filePath(u"program"_s),
+                            .path = root.filePath(u"program/svet.xml"_s),
+                            .user = geteuid() == 0 ? unusedUserId() : geteuid()};
+    if (chmod(QFile::encodeName(root.path()).constData(), 0711) != 0 || !root.mkdir(u"program"_s)
+        || !writeFile(world.path, old)
+        || lchown(QFile::encodeName(world.path).constData(), world.user, world.user) != 0)
+        return std::nullopt;
+    return world;
+}
+
 #endif
 
 #ifdef Q_OS_LINUX
@@ -840,16 +861,10 @@ void TestWorldSave::writesInPlaceWhereTheFolderRefuses()
     QFETCH(bool, writable);
     QFETCH(QByteArray, old);
     QTemporaryDir sandbox;
-    const QDir root = resolvedRoot(sandbox);
-    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
-    QVERIFY(root.mkdir(u"program"_s));
-    const QString folder = root.filePath(u"program"_s);
-    const QString path = folder + u"/svet.xml"_s;
+    const std::optional<SaversWorld> world = saversWorld(resolvedRoot(sandbox), old);
+    QVERIFY(world);
+    const auto &[folder, path, user] = *world;
     const QByteArray file = QFile::encodeName(path);
-    QVERIFY(writeFile(path, old));
-    // Root may make files in any folder: the save runs as a user of no account then.
-    const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
-    QVERIFY(lchown(file.constData(), user, user) == 0);
     QVERIFY(chmod(file.constData(), writable ? 0644 : 0444) == 0);
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     struct stat before;
@@ -881,14 +896,10 @@ void TestWorldSave::killedInPlaceSavesLeaveNoEmptyFile()
 #ifdef Q_OS_UNIX
     QTemporaryDir sandbox;
     const QDir root = resolvedRoot(sandbox);
-    QVERIFY(chmod(QFile::encodeName(root.path()).constData(), 0711) == 0);
-    QVERIFY(root.mkdir(u"program"_s));
-    const QString folder = root.filePath(u"program"_s);
-    const QString path = folder + u"/svet.xml"_s;
     const QByteArray old = exampleWorldFile() + exampleWorldFile();
-    QVERIFY(writeFile(path, old));
-    const uid_t user = geteuid() == 0 ? unusedUserId() : geteuid();
-    QVERIFY(lchown(QFile::encodeName(path).constData(), user, user) == 0);
+    const std::optional<SaversWorld> world = saversWorld(root, old);
+    QVERIFY(world);
+    const auto &[folder, path, user] = *world;
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
     // The other user may not pass into the build's folder (a checkout in a private
     // temporary folder, say), so the saver runs from the sandbox.
@@ -899,8 +910,8 @@ void TestWorldSave::killedInPlaceSavesLeaveNoEmptyFile()
     for (int kills = 0; kills < 100; ++kills) {
         QProcess saver;
         if (user != geteuid())
-            saver.setChildProcessModifier([user] {
-                if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+            saver.setChildProcessModifier([id = user] {
+                if (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0)
                     _exit(125);
             });
         saver.start(program, {folder});

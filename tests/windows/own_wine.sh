@@ -4,7 +4,9 @@
 # run side by side: each has its own screen and keyboard focus, and its own Wine server.
 # The prefix is hard links to PREFIX's files, which Wine only reads, but for copies of
 # the registry, which the Wine server writes. WINEPREFIX and DISPLAY name the two; both
-# are stopped and removed when the command ends.
+# are stopped and removed when the command ends. A test's exit code is the one that
+# tests/windows/report_exit_code.cpp writes, when it ran one: Wine's server may kill a
+# test that already ended, whose status on this side is then "Killed".
 # usage: own_wine.sh PREFIX COMMAND [ARG...]
 set -euo pipefail
 template=$1
@@ -48,6 +50,23 @@ start_display() {
     export DISPLAY=:$number
 }
 
+# The code as Windows gives it: 0, a test's count of failures, or an exception's number
+# (such as 3221225477 for an access violation), which must not end up as 0 modulo 256.
+exit_code_of_test() {
+    local code
+    read -r code <"$work/exit-code"
+    [ "$code" = 0 ] && return 0
+    echo "The test program ended with exit code $code." >&2
+    return 1
+}
+
 make_prefix
 start_display
-"$@"
+export ORVANTA_EXIT_CODE_FILE="Z:${work//\//\\}\\exit-code"
+status=0
+"$@" || status=$?
+if [ -s "$work/exit-code" ]; then
+    exit_code_of_test
+else
+    exit "$status"
+fi
