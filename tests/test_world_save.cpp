@@ -77,7 +77,8 @@ QStringList entriesOf(const QString &folder)
 // svet.xml in the folder "program" of a sandbox that any user may pass through, holding
 // old and owned by the user who saves. Root may make files in any folder, so a save of
 // root's runs as a user of no account.
-struct SaversWorld {
+struct SaversWorld
+{
     QString folder;
     QString path;
     uid_t user;
@@ -88,9 +89,9 @@ std::optional<SaversWorld> saversWorld(const QDir &root, const QByteArray &old)
     const SaversWorld world{.folder = root.filePath(u"program"_s),
                             .path = root.filePath(u"program/svet.xml"_s),
                             .user = geteuid() == 0 ? unusedUserId() : geteuid()};
-    if (chmod(QFile::encodeName(root.path()).constData(), 0711) != 0 || !root.mkdir(u"program"_s)
-        || !writeFile(world.path, old)
-        || lchown(QFile::encodeName(world.path).constData(), world.user, world.user) != 0)
+    if (chmod(QFile::encodeName(root.path()).constData(), 0711) != 0 || !root.mkdir(u"program"_s) ||
+        !writeFile(world.path, old) ||
+        lchown(QFile::encodeName(world.path).constData(), world.user, world.user) != 0)
         return std::nullopt;
     return world;
 }

@@ -13,9 +13,9 @@ namespace {
 
 // The command line after this program's own name, quoting and all, as it was given: the
 // first word ends at the closing quote when it starts with one, else at a blank.
-const wchar_t* commandAfterOwnName()
+const wchar_t *commandAfterOwnName()
 {
-    const wchar_t* rest = GetCommandLineW();
+    const wchar_t *rest = GetCommandLineW();
     if (*rest == L'"') {
         rest = std::wcschr(rest + 1, L'"');
         rest = rest ? rest + 1 : L"";
@@ -27,27 +27,17 @@ const wchar_t* commandAfterOwnName()
     return rest;
 }
 
-// A standard handle that a child process may inherit: Wine gives a program started from
-// Linux standard handles that it does not pass on.
-HANDLE inheritable(DWORD which)
-{
-    HANDLE copy = nullptr;
-    DuplicateHandle(GetCurrentProcess(), GetStdHandle(which), GetCurrentProcess(), &copy, 0,
-                    TRUE, DUPLICATE_SAME_ACCESS);
-    return copy;
-}
-
-bool runAndWait(const wchar_t* command, DWORD& exitCode)
+bool runAndWait(const wchar_t *command, DWORD &exitCode)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inheritable(STD_INPUT_HANDLE);
-    startup.hStdOutput = inheritable(STD_OUTPUT_HANDLE);
-    startup.hStdError = inheritable(STD_ERROR_HANDLE);
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
     // CreateProcessW may write into its command line.
-    wchar_t* writable = _wcsdup(command);
+    wchar_t *writable = _wcsdup(command);
     const bool started = CreateProcessW(nullptr, writable, nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
     free(writable);
@@ -66,7 +56,7 @@ bool writeExitCode(DWORD exitCode)
     const DWORD length = GetEnvironmentVariableW(L"ORVANTA_EXIT_CODE_FILE", path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return false;
-    FILE* file = _wfopen(path, L"wb");
+    FILE *file = _wfopen(path, L"wb");
     if (!file)
         return false;
     const bool written = std::fprintf(file, "%lu\n", exitCode) > 0;
@@ -77,7 +67,7 @@ bool writeExitCode(DWORD exitCode)
 
 int main()
 {
-    const wchar_t* command = commandAfterOwnName();
+    const wchar_t *command = commandAfterOwnName();
     DWORD exitCode = 0;
     if (!*command || !runAndWait(command, exitCode)) {
         std::fprintf(stderr, "report_exit_code: could not run the program (error %lu)\n",
