@@ -156,32 +156,26 @@ void BM_Stroke(benchmark::State &state)
 }
 BENCHMARK(BM_Stroke);
 
-// Only the grid's part of an open: the cells' texts and colours as the open left them,
-// taken beforehand and set again, and the repaint.
+// Only the grid's part of an open: the cells' texts as the open left them, taken
+// beforehand and set again, and the repaint.
 void BM_Open_Floor(benchmark::State &state)
 {
-    struct Cell
-    {
-        QString text;
-        std::optional<std::uint32_t> rgb;
-    };
     const QTemporaryDir folder;
     Form1 form(folder.path());
     showUntilExposed(form);
     if (!openFullWorld(form, writeFullWorld(folder)))
         state.SkipWithError("the world was not shown");
     MapGrid *grid = form.findChild<MapGrid *>();
-    std::vector<Cell> cells;
+    QStringList cells;
     for (int row = 0; row < grid->Rows(); ++row) {
         for (int col = 0; col < grid->Cols(); ++col)
-            cells.push_back(
-                {.text = grid->TextMatrix(row, col), .rgb = grid->CellBackColor(row, col)});
+            cells << grid->TextMatrix(row, col);
     }
     for (auto _ : state) {
         auto cell = cells.cbegin();
         for (int row = 0; row < grid->Rows(); ++row) {
             for (int col = 0; col < grid->Cols(); ++col, ++cell)
-                grid->setCell(row, col, cell->text, cell->rgb);
+                grid->setTextMatrix(row, col, *cell);
         }
         grid->Refresh();
         QCoreApplication::processEvents();

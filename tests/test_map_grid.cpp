@@ -47,15 +47,7 @@ struct GridWindow
     QStringList log;
 };
 
-enum class CellChange
-{
-    Text,
-    Colour
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(CellChange)
 
 class TestMapGrid : public QObject
 {
@@ -79,9 +71,9 @@ private slots:
     void resizingKeepsRemainingCells();
     void shrinkingKeepsTheCurrentCellInside_data();
     void shrinkingKeepsTheCurrentCellInside();
-    void currentCellShowsItsColour();
-    void changeNamesEveryRoleItChanges_data();
-    void changeNamesEveryRoleItChanges();
+    void cellShowsTheColourOfItsText_data();
+    void cellShowsTheColourOfItsText();
+    void textChangeNamesEveryRoleItChanges();
     void everyCellShowsTheToolTip();
 };
 
@@ -294,7 +286,6 @@ void TestMapGrid::resizingKeepsRemainingCells()
     for (int c : {1, 8}) {
         gui::clickCell(*w.grid, 1, c);
         w.grid->setText(u"2;;"_s);
-        w.grid->setCellBackColor(0x787878);
     }
     w.grid->setCols(3);
     QCOMPARE(w.grid->Cols(), 3);
@@ -349,50 +340,50 @@ void TestMapGrid::shrinkingKeepsTheCurrentCellInside()
     QCOMPARE(w.grid->TextMatrix(current.y(), current.x()), u"1;;"_s);
 }
 
-void TestMapGrid::currentCellShowsItsColour()
+void TestMapGrid::cellShowsTheColourOfItsText_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Normál") << u"0;Beruška;5"_s << QColor(90, 150, 40);
+    QTest::newRow("Bažina") << u"1;;"_s << QColor(160, 110, 0);
+    QTest::newRow("Skála") << u"2;;"_s << QColor(120, 120, 120);
+    QTest::newRow("Nedobytné") << u"3;;"_s << QColor(60, 60, 60);
+    QTest::newRow("cleared") << QString() << QColor(255, 255, 255);
+    QTest::newRow("no such type") << u"4;;"_s << QColor(255, 255, 255);
+    QTest::newRow("type of two digits") << u"01;;"_s << QColor(255, 255, 255);
+}
+
+// Over a painted field first, so that the colour must follow the new text.
+void TestMapGrid::cellShowsTheColourOfItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
     GridWindow w;
     QVERIFY(w.exposed());
     gui::clickCell(*w.grid, 4, 4);
-    w.grid->setCellBackColor(0x28965A); // red 90, green 150, blue 40
-    w.grid->setText(u"0;Beruška;5"_s);
-    QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(90, 150, 40));
-    w.grid->setCellBackColor(0xFFFFFF);
-    QCOMPARE(gui::cellColour(*w.grid, 4, 4), QColor(255, 255, 255));
+    w.grid->setText(u"1;Moucha;2"_s);
+    w.grid->setText(text);
+    QCOMPARE(gui::cellColour(*w.grid, 4, 4), colour);
+    w.grid->setTextMatrix(2, 6, text);
+    QCOMPARE(gui::cellColour(*w.grid, 2, 6), colour);
 }
 
 // A view redraws, and a screen reader rereads, only the roles the model names, so a
-// change names the text's colour with the background and the cell's name with the text.
-void TestMapGrid::changeNamesEveryRoleItChanges_data()
+// change of a text names its colours and the cell's name and description with it.
+void TestMapGrid::textChangeNamesEveryRoleItChanges()
 {
-    QTest::addColumn<CellChange>("change");
-    QTest::addColumn<QList<int>>("roles");
-
-    QTest::newRow("text") << CellChange::Text
-                          << QList<int>{Qt::DisplayRole, Qt::AccessibleTextRole,
-                                        Qt::AccessibleDescriptionRole};
-    QTest::newRow("colour") << CellChange::Colour
-                            << QList<int>{Qt::BackgroundRole, Qt::ForegroundRole};
-}
-
-void TestMapGrid::changeNamesEveryRoleItChanges()
-{
-    QFETCH(CellChange, change);
-    QFETCH(QList<int>, roles);
     GridWindow w;
     QVERIFY(w.exposed());
     gui::clickCell(*w.grid, 4, 7);
     QSignalSpy changed(w.grid->model(), &QAbstractItemModel::dataChanged);
-    if (change == CellChange::Text)
-        w.grid->setText(u"2;;"_s);
-    else
-        w.grid->setCellBackColor(0x787878);
+    w.grid->setText(u"2;;"_s);
     QCOMPARE(changed.count(), 1);
     const QModelIndex cell = w.grid->model()->index(4, 7);
     QCOMPARE(changed[0][0].toModelIndex(), cell);
     QCOMPARE(changed[0][1].toModelIndex(), cell);
     const auto named = changed[0][2].value<QList<int>>();
-    for (int role : roles)
+    for (int role : {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
+                     Qt::BackgroundRole, Qt::ForegroundRole})
         QVERIFY2(named.contains(role), qPrintable(u"role %1 not named"_s.arg(role)));
 }
 

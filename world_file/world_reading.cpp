@@ -2,7 +2,7 @@
 
 #include "regular_file.h"
 #include "world_decoding.h"
-#include "world_document.h"
+#include "world_xml.h"
 
 std::variant<WorldSnapshot, ReadFailure> readWorldBytes(const QByteArray &bytes)
 {

@@ -24,17 +24,6 @@ constexpr int initialRows = 5;
 constexpr int initialCols = 3;
 constexpr int defaultRowHeightTwips = 240;
 
-QColor fromWindowsRgb(std::uint32_t rgb)
-{
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
-}
-
-std::uint32_t toWindowsRgb(const QColor &colour)
-{
-    return std::uint32_t(colour.red()) | (colour.green() << 8) |
-           (std::uint32_t(colour.blue()) << 16);
-}
-
 // Where each column or row begins in the viewport, and where the last one ends.
 QList<int> sectionEdges(const QHeaderView &header)
 {
@@ -154,23 +143,9 @@ QString MapGrid::TextMatrix(int row, int col) const
     return m_model->text(row, col);
 }
 
-void MapGrid::setCellBackColor(std::uint32_t rgb)
+void MapGrid::setTextMatrix(int row, int col, const QString &text)
 {
-    m_model->setBackground(Row(), Col(), fromWindowsRgb(rgb));
-}
-
-std::optional<std::uint32_t> MapGrid::CellBackColor(int row, int col) const
-{
-    const std::optional<QColor> colour = m_model->background(row, col);
-    if (!colour)
-        return std::nullopt;
-    return toWindowsRgb(*colour);
-}
-
-void MapGrid::setCell(int row, int col, const QString &text, std::optional<std::uint32_t> rgb)
-{
-    m_model->setCell(row, col, text,
-                     rgb ? std::optional<QColor>(fromWindowsRgb(*rgb)) : std::nullopt);
+    m_model->setText(row, col, text);
 }
 
 // The same tip over every cell: the viewport's own, as the cells have none.

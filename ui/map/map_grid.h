@@ -5,16 +5,13 @@
 #include <QSet>
 #include <QTableView>
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 class MapGridModel;
 
-// The map grid: one cell per map field, each with a text and a background colour.
-// Rows and columns count from 0 and there are no header rows or columns. The cell
-// text and colour members act on the current cell, TextMatrix on any cell. Keys never
-// edit or search cells.
+// The map grid: one cell per map field, each with a text, shown on its field type's
+// colour. Rows and columns count from 0 and there are no header rows or columns. Text
+// acts on the current cell, TextMatrix on any cell. Keys never edit or search cells.
 //
 // Events:
 // - Click: a left press and release over the grid; the pressed cell is current
@@ -43,8 +40,8 @@ public:
 
     [[nodiscard]] int Rows() const;
     [[nodiscard]] int Cols() const;
-    // Cells past the new edge are dropped; new cells are empty with the default
-    // background. The current cell is kept inside the grid.
+    // Cells past the new edge are dropped; new cells are empty. The current cell is kept
+    // inside the grid.
     void setRows(int rows);
     void setCols(int cols);
     void setColWidth(int col, int twips);
@@ -56,13 +53,8 @@ public:
     [[nodiscard]] QString Text() const;
     void setText(const QString &text);
     [[nodiscard]] QString TextMatrix(int row, int col) const;
-    // A Windows RGB value: red in the lowest byte, then green, then blue.
-    void setCellBackColor(std::uint32_t rgb);
-    // Any cell's background; none for the default one that a new cell has.
-    [[nodiscard]] std::optional<std::uint32_t> CellBackColor(int row, int col) const;
-    // Sets any cell's text and background at once (none: the default background); the
-    // current cell stays where it is.
-    void setCell(int row, int col, const QString &text, std::optional<std::uint32_t> rgb);
+    // Sets any cell's text; the current cell stays where it is.
+    void setTextMatrix(int row, int col, const QString &text);
     void setToolTipText(const QString &text);
     void Refresh();
 

@@ -1,9 +1,26 @@
 #include "map_grid_model.h"
 
+#include "cell_text.h"
 #include "drawing/readable_text.h"
+#include "field_types.h"
 #include "spoken_field.h"
 
+#include <QColor>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor backgroundOf(const QString &text)
+{
+    const std::optional<int> type = fieldTypeOf(splitCellTextViews(text)[0]);
+    if (!type)
+        return Qt::white;
+    const FieldType &look = fieldTypes[*type];
+    return QColor(look.red, look.green, look.blue);
+}
+
+} // namespace
 
 int MapGridModel::rowCount(const QModelIndex &parent) const
 {
@@ -19,19 +36,19 @@ QVariant MapGridModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const Cell &c = cell(index.row(), index.column());
+    const QString &text = m_rows[index.row()][index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return c.text;
+        return text;
     case Qt::BackgroundRole:
-        return c.background ? QVariant(*c.background) : QVariant();
+        return backgroundOf(text);
     case Qt::ForegroundRole:
-        return c.background ? QVariant(readableTextColour(*c.background)) : QVariant();
+        return readableTextColour(backgroundOf(text));
     case Qt::AccessibleTextRole:
         return u"řádek %1, sloupec %2: %3"_s.arg(
-            QString::number(index.row()), QString::number(index.column()), spokenField(c.text));
+            QString::number(index.row()), QString::number(index.column()), spokenField(text));
     case Qt::AccessibleDescriptionRole:
-        return c.text; // what will be saved, nothing of it left out
+        return text; // what will be saved, nothing of it left out
     default:
         return {};
     }
@@ -50,7 +67,7 @@ void MapGridModel::setRowCountKeepingCells(int rows)
     const int current = rowCount();
     if (rows > current) {
         beginInsertRows({}, current, rows - 1);
-        m_rows.resize(rows, QList<Cell>(m_columns));
+        m_rows.resize(rows, QList<QString>(m_columns));
         endInsertRows();
     } else if (rows < current) {
         beginRemoveRows({}, rows, current - 1);
@@ -69,7 +86,7 @@ void MapGridModel::setColumnCountKeepingCells(int columns)
     else
         return;
     m_columns = columns;
-    for (QList<Cell> &row : m_rows)
+    for (QList<QString> &row : m_rows)
         row.resize(columns);
     if (columns > current)
         endInsertColumns();
@@ -79,40 +96,15 @@ void MapGridModel::setColumnCountKeepingCells(int columns)
 
 QString MapGridModel::text(int row, int column) const
 {
-    return cell(row, column).text;
+    return m_rows[row][column];
 }
 
+// The cell's name and description tell its text, and its colours follow from it.
 void MapGridModel::setText(int row, int column, const QString &text)
 {
-    cell(row, column).text = text;
-    // The cell's name and description tell its text.
-    cellChanged(row, column,
-                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
-}
-
-std::optional<QColor> MapGridModel::background(int row, int column) const
-{
-    return cell(row, column).background;
-}
-
-void MapGridModel::setBackground(int row, int column, const QColor &colour)
-{
-    cell(row, column).background = colour;
-    // The text's colour is chosen to be readable on the background.
-    cellChanged(row, column, {Qt::BackgroundRole, Qt::ForegroundRole});
-}
-
-void MapGridModel::setCell(int row, int column, const QString &text,
-                           const std::optional<QColor> &colour)
-{
-    cell(row, column) = {.text = text, .background = colour};
-    cellChanged(row, column,
-                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
-                 Qt::BackgroundRole, Qt::ForegroundRole});
-}
-
-void MapGridModel::cellChanged(int row, int column, const QList<int> &roles)
-{
+    m_rows[row][column] = text;
     const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, roles);
+    emit dataChanged(changed, changed,
+                     {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
+                      Qt::BackgroundRole, Qt::ForegroundRole});
 }

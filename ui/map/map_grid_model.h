@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QList>
 
-#include <optional>
-
-// The map's only store: one text and one optional background colour per cell.
+// The grid's cells: one text each. A cell's background is its field type's colour, or
+// white for a text of no field type; its text's colour is readable on that.
 class MapGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -20,29 +18,15 @@ public:
     // Counted from 0, as the cells are.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Growing adds empty cells with the default background; shrinking drops the cells
-    // past the new edge. The remaining cells keep text and colour.
+    // Growing adds empty cells; shrinking drops the cells past the new edge. The
+    // remaining cells keep their texts.
     void setRowCountKeepingCells(int rows);
     void setColumnCountKeepingCells(int columns);
 
     [[nodiscard]] QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
-    // None for the default background.
-    [[nodiscard]] std::optional<QColor> background(int row, int column) const;
-    void setBackground(int row, int column, const QColor &colour);
-    void setCell(int row, int column, const QString &text, const std::optional<QColor> &colour);
 
 private:
-    struct Cell
-    {
-        QString text;
-        std::optional<QColor> background;
-    };
-
-    Cell &cell(int row, int column) { return m_rows[row][column]; }
-    const Cell &cell(int row, int column) const { return m_rows[row][column]; }
-    void cellChanged(int row, int column, const QList<int> &roles);
-
-    QList<QList<Cell>> m_rows;
+    QList<QList<QString>> m_rows;
     int m_columns = 0;
 };

@@ -72,7 +72,7 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_saveFolder(saveFolder)
+      m_document(saveFolder)
 {
     installWindowAccessible();
     setWindowTitle(u"Orvanta"_s);
@@ -165,24 +165,20 @@ void Form1::connectHandlers()
     cmdSave->setShortcut(QKeySequence::Save);
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
     connectOpening();
-    watchTypedChanges();
+    connectWorld();
+    watchUnitInputs();
     connectHistory();
 }
 
 void Form1::Form_Load()
 {
     imgField[0]->setChecked(true); // selectedFieldType is 0
-    for (std::size_t t = 0; t < fieldTypes.size(); ++t) {
-        fieldColors[3 * t] = fieldTypes[t].red;
-        fieldColors[3 * t + 1] = fieldTypes[t].green;
-        fieldColors[3 * t + 2] = fieldTypes[t].blue;
-    }
     QStringList sides;
     for (int n = minMapSide; n <= maxMapSide; ++n)
         sides << QString::number(n);
     cmbSirka->appendItemsKeepingText(sides);
     cmbVyska->appendItemsKeepingText(sides);
-    setMapSize(cmbSirka->currentText().toInt(), cmbVyska->currentText().toInt());
+    setMapSize(m_document.world().cols, m_document.world().rows);
     plac->setToolTipText(
         u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
     QStringList units;
@@ -204,12 +200,19 @@ void Form1::setMapSize(int cols, int rows)
     ResizeColumns();
 }
 
+// A list shows the item chosen already when it reports the choice.
 void Form1::cmbSirka_Click()
 {
-    resizeMap(cmbSirka->currentText().toInt(), plac->Rows());
+    MapSize size = m_document.size();
+    size.widthText = cmbSirka->currentText();
+    size.cols = size.widthText.toInt();
+    m_document.resizeMap(size, currentField());
 }
 
 void Form1::cmbVyska_Click()
 {
-    resizeMap(plac->Cols(), cmbVyska->currentText().toInt());
+    MapSize size = m_document.size();
+    size.heightText = cmbVyska->currentText();
+    size.rows = size.heightText.toInt();
+    m_document.resizeMap(size, currentField());
 }

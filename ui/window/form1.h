@@ -1,10 +1,9 @@
 #pragma once
 
-#include "history/map_step.h"
+#include "world_document.h"
 #include "world_settings.h"
 
 #include <QIcon>
-#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
@@ -21,13 +20,12 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
-struct WorldSnapshot;
 
-// The editor's only window. It builds its controls from the layout table, runs the
-// start-up and connects every event to its handler; the handlers of the palette, the
-// painting, the status line, the save and the open commands live in files of their own.
-// The map's history shows its steps through the window (MapSurface).
-class Form1 : public QWidget, private MapSurface
+// The editor's only window, a view of the world being edited (WorldDocument). It builds
+// its controls from the layout table, runs the start-up and connects every event to its
+// handler; the handlers of the palette, the painting, the status line, the save and the
+// open commands live in files of their own, as does how the window shows the world.
+class Form1 : public QWidget
 {
     Q_OBJECT
 
@@ -39,8 +37,6 @@ public:
     // once the user has saved them or chosen not to; false when the user went back or
     // the save failed.
     [[nodiscard]] bool mayLeaveWorld();
-    // The world on show is as it was opened or saved.
-    void markUnchanged();
 
     // Shows the world of the file at path in place of the one on show, once that may be
     // left. A file that cannot be read leaves the window as it was and tells why.
@@ -73,8 +69,6 @@ private:
     void setMapSize(int cols, int rows);
     void cmbSirka_Click();
     void cmbVyska_Click();
-    // Gives the map that size and records the step, with the fields that it drops.
-    void resizeMap(int cols, int rows);
 
     // The field-type palette (form1_palette.cpp).
     void imgField_Click(int index);
@@ -85,8 +79,6 @@ private:
 
     // Painting and clearing map fields (form1_painting.cpp).
     void PaintCurrentCell();
-    // The background of a field with this cell text: its type's colour, white without one.
-    [[nodiscard]] std::uint32_t backColorOf(const QString &cellText) const;
     void plac_Click();
     void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void plac_DblClick();
@@ -97,39 +89,35 @@ private:
 
     // Saving the world (form1_save.cpp).
     void cmdSave_Click();
-    // Saves the world on show, which is then unchanged. A failure returns the message
-    // that says why, not yet shown; it deletes itself when closed.
+    // Saves the world, which is then unchanged. A failure returns the message that says
+    // why, not yet shown; it deletes itself when closed.
     [[nodiscard]] QMessageBox *saveShownWorld();
 
     // Opening a world file (form1_open.cpp).
     void connectOpening();
     void cmdOpen_Click();
-    void showWorld(const WorldSnapshot &world);
     // The window takes file drops, and every text box hands them on to it (form1_drop.cpp).
     void acceptFileDrops();
 
     // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
-    // Whether the world was changed since it was opened or saved (form1_changes.cpp).
-    void markChanged();
-    [[nodiscard]] bool hasChanges() const;
-    void watchTypedChanges();
+    // The question before the world is left (form1_changes.cpp).
+    void watchUnitInputs();
 
-    // The map's history: every paint, clear, stroke and resize is a step (form1_history.cpp).
+    // The map's history and its keys (form1_history.cpp).
     void connectHistory();
-    // A world opened starts a history of its own.
-    void startHistory();
     [[nodiscard]] FieldAt currentField() const;
-    [[nodiscard]] FieldContent fieldContent(FieldAt at) const;
-    [[nodiscard]] MapSize shownSize() const;
-    // Records the change of the current field, which held before, as a step of that kind.
-    void recordFieldChange(MapStep::Kind kind, const FieldContent &before);
-    void showField(FieldAt at, const FieldContent &content) override;
-    void showSize(const MapSize &size) override;
-    void showCurrentField(FieldAt at) override;
+    void showCurrentField(FieldAt at);
 
-    QString m_saveFolder;
+    // The world on show and the user's edits of it (form1_world_view.cpp).
+    void connectWorld();
+    void showWorld();
+    void showSetting(WorldSetting which);
+    void showField(FieldAt at);
+    void showSize();
+
+    WorldDocument m_document;
     QIcon m_failureIcon; // the button icon of every failure message
 
     MapGrid *plac = nullptr;
@@ -145,13 +133,4 @@ private:
     QPushButton *cmdOpen = nullptr;
     // The text field that shows each world setting: a text box, or a list's own field.
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
-
-    std::array<std::uint8_t, 12> fieldColors{};
-
-    bool m_changed = false; // typed into a box; the map's changes are the history's
-    QUndoStack m_history;
-    // The size and the lists' texts as the last step or typing left them: a list shows
-    // its new text already when it reports a choice.
-    MapSize m_shownSize;
-    int m_strokes = 0; // numbers each stroke, so that its paints make one step
 };

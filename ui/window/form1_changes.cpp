@@ -7,8 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -32,43 +30,21 @@ QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *
 
 } // namespace
 
-// Whether the world changed is kept behind these three functions alone: typing into a
-// box calls markChanged, a successful open or save calls markUnchanged. The map changed
-// when its history is away from where the world was opened or saved: undoing back there
-// leaves nothing to save.
-void Form1::markChanged()
+// The unit inputs are the user's tools, not the world, yet what is typed or chosen there
+// counts as a change, as a setting typed does. Texts that the program sets raise no
+// textEdited.
+void Form1::watchUnitInputs()
 {
-    m_changed = true;
-}
-
-void Form1::markUnchanged()
-{
-    m_changed = false;
-    m_history.setClean();
-}
-
-bool Form1::hasChanges() const
-{
-    return m_changed || !m_history.isClean();
-}
-
-// Only what the user types or chooses is a change: texts that the program sets, at
-// start-up or when it opens a world, raise no textEdited.
-void Form1::watchTypedChanges()
-{
-    std::vector<QLineEdit *> boxes(m_settingBoxes.begin(), m_settingBoxes.end());
-    boxes.push_back(txtUnitCount);
-    boxes.push_back(cmbUnits->lineEdit());
-    for (QLineEdit *box : boxes)
-        connect(box, &QLineEdit::textEdited, this, &Form1::markChanged);
-    connect(cmbUnits, &ChoiceComboBox::itemChosen, this, &Form1::markChanged);
+    for (QLineEdit *box : {txtUnitCount, cmbUnits->lineEdit()})
+        connect(box, &QLineEdit::textEdited, &m_document, &WorldDocument::markChanged);
+    connect(cmbUnits, &ChoiceComboBox::itemChosen, &m_document, &WorldDocument::markChanged);
 }
 
 bool Form1::mayLeaveWorld()
 {
-    if (!hasChanges())
+    if (!m_document.isModified())
         return true;
-    switch (askToSaveChanges(m_settingBoxes[std::size_t(WorldSetting::Name)]->text(), this)) {
+    switch (askToSaveChanges(m_document.world().setting(WorldSetting::Name), this)) {
     case QMessageBox::Save:
         if (QMessageBox *failure = saveShownWorld()) {
             // Waited for, like the question: whoever asked goes on once the user has read why.

@@ -1,12 +1,9 @@
 #include "form1.h"
 
-#include "controls/choice_combo_box.h"
-#include "map/map_grid.h"
 #include "read_failure_text.h"
 #include "world_reading.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +21,7 @@ void Form1::connectOpening()
 // everywhere, and tests and scripts drive it as any other window of the program.
 void Form1::cmdOpen_Click()
 {
-    auto *dialog = new QFileDialog(this, u"Otevřít svět"_s, m_saveFolder,
+    auto *dialog = new QFileDialog(this, u"Otevřít svět"_s, m_document.folder(),
                                    u"Světy (*.xml);;Všechny soubory (*)"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -44,24 +41,5 @@ void Form1::openWorld(const QString &path)
         reportFailure(readFailureText(*failure), failure->path);
         return;
     }
-    showWorld(std::get<WorldSnapshot>(read));
-    startHistory();
-    markUnchanged();
-}
-
-// The palette and the unit inputs are the user's tools, not the world's: they stay.
-void Form1::showWorld(const WorldSnapshot &world)
-{
-    for (std::size_t i = 0; i < m_settingBoxes.size(); ++i)
-        m_settingBoxes[i]->setText(world.settings[i]);
-    cmbSirka->showChosenItem(world.setting(WorldSetting::Width));
-    cmbVyska->showChosenItem(world.setting(WorldSetting::Height));
-    setMapSize(world.cols, world.rows);
-    for (int row = 0; row < world.rows; ++row) {
-        for (int col = 0; col < world.cols; ++col)
-            plac->setCell(row, col, world.cell(row, col), backColorOf(world.cell(row, col)));
-    }
-    plac->setCurrentCell(0, 0);
-    plac->Refresh();
-    UpdateCellStatus();
+    m_document.open(std::get<WorldSnapshot>(read));
 }

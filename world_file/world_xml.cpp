@@ -1,4 +1,4 @@
-#include "world_document.h"
+#include "world_xml.h"
 
 #include "text_lines.h"
 #include "world_elements.h"

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUndoCommand>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A map field's place; a map has at most 15 × 15 fields.
+struct FieldAt
+{
+    std::uint8_t row = 0;
+    std::uint8_t col = 0;
+    bool operator==(const FieldAt &) const = default;
+};
+
+// The map's size, with the texts of the width and height settings, which the size lists
+// show.
+struct MapSize
+{
+    int cols = 0;
+    int rows = 0;
+    QString widthText;
+    QString heightText;
+    bool operator==(const MapSize &) const = default;
+};
+
+// What a step changes: the world being edited, which tells its views of each change.
+class MapStepTarget
+{
+public:
+    virtual void setField(FieldAt at, const QString &text) = 0;
+    // Drops the fields past the new edges; new fields are empty.
+    virtual void setSize(const MapSize &size) = 0;
+    virtual void showCurrentField(FieldAt at) = 0;
+
+protected:
+    ~MapStepTarget() = default;
+};
+
+// One step of the map's history: the fields it changed, each from the text it held to
+// the text it holds, the current field before and after, and for a resize both sizes. A
+// step is pushed already done, so its first redo does nothing. Undo gives every field
+// back and makes the field current that was current before; redo shows the step's end
+// again. Its text names it, as a menu of the history would.
+class MapStep : public QUndoCommand
+{
+public:
+    // A paint takes in the clear of its field that follows at once: a double-click's
+    // first click painted what the double-click clears. A stroke's paints, all pushed
+    // within one macro of the stack, make one step.
+    enum class Kind : std::uint8_t
+    {
+        Paint,
+        Clear,
+        Stroke,
+        Resize
+    };
+
+    MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore);
+
+    // A second change of the same field keeps what it held first.
+    void changeField(FieldAt at, const QString &before, const QString &after);
+    void setSizes(const MapSize &before, const MapSize &after);
+    void setCurrentAfter(FieldAt at);
+
+    void undo() override;
+    void redo() override;
+    [[nodiscard]] int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+private:
+    // A field's change in four bytes, as a stroke over the whole map keeps 225 of them:
+    // its place, and where its texts are in m_texts, which keeps each distinct text once
+    // (at most 450, each field's text before and after).
+    struct Change
+    {
+        std::uint32_t row : 4;
+        std::uint32_t col : 4;
+        std::uint32_t before : 12;
+        std::uint32_t after : 12;
+
+        [[nodiscard]] FieldAt at() const
+        {
+            return {.row = std::uint8_t(row), .col = std::uint8_t(col)};
+        }
+    };
+
+    [[nodiscard]] std::uint32_t textIndex(const QString &text);
+    [[nodiscard]] bool takesIn(const MapStep &other) const;
+
+    MapStepTarget &m_target;
+    Kind m_kind;
+    bool m_pushed = false;
+    FieldAt m_currentBefore;
+    FieldAt m_currentAfter;
+    QList<QString> m_texts;
+    std::vector<Change> m_changes;
+    std::unique_ptr<const std::pair<MapSize, MapSize>> m_sizes; // before, after
+};

@@ -1,0 +1,191 @@
+#include "world_document.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Enough to take back a long session's slips; a 15 × 15 map's step is a few hundred bytes.
+constexpr int stepLimit = 1000;
+
+// Every setting's start text, and a map of the size they name with every field empty.
+WorldSnapshot startingWorld()
+{
+    WorldSnapshot world;
+    for (std::size_t i = 0; i < world.settings.size(); ++i)
+        world.settings[i] = worldSettings[i].initialText.toString();
+    world.cols = world.setting(WorldSetting::Width).toInt();
+    world.rows = world.setting(WorldSetting::Height).toInt();
+    world.cells.resize(world.rows * world.cols);
+    return world;
+}
+
+// The cells that stay of a map resized to cols × rows, and empty ones where it grew.
+QList<QString> resizedCells(const WorldSnapshot &world, int cols, int rows)
+{
+    QList<QString> cells(rows * cols);
+    for (int row = 0; row < std::min(rows, world.rows); ++row) {
+        for (int col = 0; col < std::min(cols, world.cols); ++col)
+            cells[row * cols + col] = world.cell(row, col);
+    }
+    return cells;
+}
+
+} // namespace
+
+WorldDocument::WorldDocument(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder), m_world(startingWorld())
+{
+    m_history.setUndoLimit(stepLimit);
+    connect(&m_history, &QUndoStack::cleanChanged, this, &WorldDocument::updateModified);
+}
+
+const WorldSnapshot &WorldDocument::world() const
+{
+    return m_world;
+}
+
+const QString &WorldDocument::folder() const
+{
+    return m_folder;
+}
+
+MapSize WorldDocument::size() const
+{
+    return {.cols = m_world.cols,
+            .rows = m_world.rows,
+            .widthText = m_world.setting(WorldSetting::Width),
+            .heightText = m_world.setting(WorldSetting::Height)};
+}
+
+QUndoStack &WorldDocument::history()
+{
+    return m_history;
+}
+
+void WorldDocument::open(const WorldSnapshot &world)
+{
+    m_stroking = m_strokePainted = false;
+    m_history.clear();
+    m_world = world;
+    emit worldReplaced();
+    markSaved();
+}
+
+void WorldDocument::markSaved()
+{
+    m_edited = false;
+    m_history.setClean();
+    updateModified();
+}
+
+bool WorldDocument::isModified() const
+{
+    return m_edited || !m_history.isClean();
+}
+
+void WorldDocument::markChanged()
+{
+    m_edited = true;
+    updateModified();
+}
+
+void WorldDocument::updateModified()
+{
+    if (isModified() != m_modified) {
+        m_modified = !m_modified;
+        emit modifiedChanged(m_modified);
+    }
+}
+
+void WorldDocument::setSetting(WorldSetting which, const QString &text)
+{
+    if (m_world.setting(which) == text)
+        return;
+    changeSetting(which, text);
+    markChanged();
+}
+
+void WorldDocument::changeSetting(WorldSetting which, const QString &text)
+{
+    if (m_world.setting(which) == text)
+        return;
+    m_world.settings[std::size_t(which)] = text;
+    emit settingChanged(which);
+}
+
+void WorldDocument::paintField(FieldAt at, const QString &text)
+{
+    if (m_stroking && !std::exchange(m_strokePainted, true))
+        m_history.beginMacro(u"Tah"_s);
+    recordFieldChange(m_stroking ? MapStep::Kind::Stroke : MapStep::Kind::Paint, at, text);
+}
+
+void WorldDocument::clearField(FieldAt at)
+{
+    recordFieldChange(MapStep::Kind::Clear, at, {});
+}
+
+void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text)
+{
+    auto *step = new MapStep(*this, kind, at);
+    step->changeField(at, m_world.cell(at.row, at.col), text);
+    setField(at, text);
+    m_history.push(step);
+    updateModified();
+}
+
+void WorldDocument::beginStroke()
+{
+    m_stroking = true;
+}
+
+void WorldDocument::endStroke()
+{
+    if (std::exchange(m_strokePainted, false))
+        m_history.endMacro();
+    m_stroking = false;
+    updateModified();
+}
+
+void WorldDocument::resizeMap(const MapSize &size, FieldAt current)
+{
+    auto *step = new MapStep(*this, MapStep::Kind::Resize, current);
+    for (int row = 0; row < m_world.rows; ++row) {
+        for (int col = 0; col < m_world.cols; ++col) {
+            if (row >= size.rows || col >= size.cols)
+                step->changeField({.row = std::uint8_t(row), .col = std::uint8_t(col)},
+                                  m_world.cell(row, col), {});
+        }
+    }
+    step->setSizes(this->size(), size);
+    step->setCurrentAfter({.row = std::uint8_t(std::min<int>(current.row, size.rows - 1)),
+                           .col = std::uint8_t(std::min<int>(current.col, size.cols - 1))});
+    setSize(size);
+    m_history.push(step);
+    updateModified();
+}
+
+void WorldDocument::setField(FieldAt at, const QString &text)
+{
+    m_world.cells[at.row * m_world.cols + at.col] = text;
+    emit fieldChanged(at);
+}
+
+void WorldDocument::setSize(const MapSize &size)
+{
+    if (size.cols != m_world.cols || size.rows != m_world.rows) {
+        m_world.cells = resizedCells(m_world, size.cols, size.rows);
+        m_world.cols = size.cols;
+        m_world.rows = size.rows;
+        emit sizeChanged();
+    }
+    changeSetting(WorldSetting::Width, size.widthText);
+    changeSetting(WorldSetting::Height, size.heightText);
+}
+
+void WorldDocument::showCurrentField(FieldAt at)
+{
+    emit fieldShown(at);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "map_step.h"
+#include "world_snapshot.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+// The world being edited: its settings, its map's size and field texts, the history of
+// the map's changes, the folder it is saved into and whether it changed since it was
+// opened or saved. The window shows it and hands it every edit; a save writes what it
+// holds, an open fills it. Each change is told by a signal once it is made.
+class WorldDocument : public QObject, private MapStepTarget
+{
+    Q_OBJECT
+
+public:
+    // The world as the editor starts, to be saved into folder.
+    explicit WorldDocument(const QString &folder, QObject *parent = nullptr);
+
+    // What a save writes.
+    [[nodiscard]] const WorldSnapshot &world() const;
+    [[nodiscard]] const QString &folder() const;
+    [[nodiscard]] MapSize size() const;
+
+    // Shows an opened world in place of this one, with a history of its own and no changes.
+    void open(const WorldSnapshot &world);
+    // The world is as its file now holds it.
+    void markSaved();
+    // Whether the world changed since it was opened or saved: a setting typed, an input of
+    // the units changed (markChanged), or the history away from where it was then.
+    [[nodiscard]] bool isModified() const;
+    void markChanged();
+
+    // A text the user typed into a setting's box; no step of the history.
+    void setSetting(WorldSetting which, const QString &text);
+
+    // Each a step of the history, or a part of the stroke that is on.
+    void paintField(FieldAt at, const QString &text);
+    void clearField(FieldAt at);
+    // A stroke's paints make one step, unless it paints nothing.
+    void beginStroke();
+    void endStroke();
+    // To a size and the lists' texts, from current, the current field, which the shrink
+    // keeps inside the map.
+    void resizeMap(const MapSize &size, FieldAt current);
+
+    [[nodiscard]] QUndoStack &history();
+
+signals:
+    void fieldChanged(FieldAt at);
+    void settingChanged(WorldSetting which);
+    void sizeChanged();
+    // Every setting, the size and every field changed at once: another world was opened.
+    void worldReplaced();
+    // An undo or a redo makes that field current, where its step began or ended.
+    void fieldShown(FieldAt at);
+    void modifiedChanged(bool modified);
+
+private:
+    void setField(FieldAt at, const QString &text) override;
+    void setSize(const MapSize &size) override;
+    void showCurrentField(FieldAt at) override;
+    void changeSetting(WorldSetting which, const QString &text);
+    void recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text);
+    void updateModified();
+
+    QString m_folder;
+    WorldSnapshot m_world;
+    QUndoStack m_history;
+    bool m_stroking = false;
+    bool m_strokePainted = false; // its macro is open on the history
+    bool m_edited = false;        // typed into a box since the open or the save
+    bool m_modified = false;      // as modifiedChanged last told
+};
