@@ -102,7 +102,8 @@ private:
     // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
-    // The question before the world is left (form1_changes.cpp).
+    // Edits of the unit inputs count as changes; with changes, the world is left only
+    // after a question (form1_changes.cpp).
     void watchUnitInputs();
 
     // The map's history and its keys (form1_history.cpp).
