@@ -18,21 +18,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for_file() {
+# usage: wait_for WHAT COMMAND [ARG...]   (until the command succeeds, for 5 minutes)
+wait_for() {
+    local what=$1
+    shift
     for _ in $(seq 3000); do
-        [ -f "$1" ] && return 0
+        "$@" && return 0
         sleep 0.1
     done
-    echo "no $1 appeared" >&2
+    echo "no $what appeared" >&2
     return 1
+}
+
+# A search fails when a window goes while it looks at it, as windows come and go while
+# a program starts, so it is made again until it finds the window; a click at a window
+# that has gone since, which fails before it clicks, looks for the window again.
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Orvanta$' 2>/dev/null | head -1)
+    [ -n "$window" ]
 }
 
 # Rock with three ladybirds on the field in row 2, column 5, then "Uložit"; the clicks
 # are at the controls' places in the window, whose layout is the same on both systems.
 paint_and_save() {
     local window
-    window=$(timeout 300 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
-    click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+    wait_for "window named Orvanta" find_window
+    click() {
+        until xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null; do
+            wait_for "window named Orvanta" find_window
+        done
+    }
     click 66 66 # the palette picture "Skála"
     click 260 26 # the unit list's text field
     xdotool key Down # its next item, "Beruška"
@@ -40,7 +55,7 @@ paint_and_save() {
     xdotool key ctrl+a 3
     click 93 128 # the map field
     click 192 25 # "Uložit"
-    wait_for_file "$1/svet.xml"
+    wait_for "$1/svet.xml" test -f "$1/svet.xml"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
