@@ -20,37 +20,36 @@ QString textOf(MapStep::Kind kind)
     case MapStep::Kind::Stroke:
         return u"Tah"_s;
     case MapStep::Kind::Resize:
-        return u"Změna velikosti"_s;
+        return {}; // named by the side it changes (setSizes)
     }
     return {};
 }
 
 } // namespace
 
-MapStep::MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore)
+MapStep::MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, int stroke)
     : QUndoCommand(textOf(kind)), m_target(target), m_kind(kind), m_currentBefore(currentBefore),
-      m_currentAfter(currentBefore)
+      m_currentAfter(currentBefore), m_stroke(stroke)
 {}
 
-std::uint32_t MapStep::textIndex(const QString &text)
+std::uint16_t MapStep::textIndex(const QString &text)
 {
     qsizetype index = m_texts.indexOf(text);
     if (index < 0) {
         index = m_texts.size();
         m_texts.append(text);
     }
-    return std::uint32_t(index);
+    return std::uint16_t(index);
 }
 
 void MapStep::changeField(FieldAt at, const QString &before, const QString &after)
 {
-    const std::uint32_t afterIndex = textIndex(after);
+    const std::uint16_t afterIndex = textIndex(after);
     const auto same = std::ranges::find(m_changes, at, &Change::at);
     if (same != m_changes.end())
         same->after = afterIndex;
     else
-        m_changes.push_back(
-            {.row = at.row, .col = at.col, .before = textIndex(before), .after = afterIndex});
+        m_changes.push_back({.at = at, .before = textIndex(before), .after = afterIndex});
 }
 
 // Each size list changes one side.
@@ -72,7 +71,7 @@ void MapStep::undo()
     if (m_sizes)
         m_target.setSize(m_sizes->first);
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
-        m_target.setField(change->at(), m_texts[change->before]);
+        m_target.setField(change->at, m_texts[change->before]);
     m_target.showCurrentField(m_currentBefore);
 }
 
@@ -85,7 +84,7 @@ void MapStep::redo()
         m_target.setSize(m_sizes->second);
     } else {
         for (const Change &change : m_changes)
-            m_target.setField(change.at(), m_texts[change.after]);
+            m_target.setField(change.at, m_texts[change.after]);
     }
     m_target.showCurrentField(m_currentAfter);
 }
@@ -109,10 +108,9 @@ bool MapStep::takesIn(const MapStep &other) const
     switch (m_kind) {
     case Kind::Paint:
         return other.m_kind == Kind::Clear && m_changes.size() == 1 &&
-               other.m_changes.size() == 1 &&
-               other.m_changes.front().at() == m_changes.front().at();
+               other.m_changes.size() == 1 && other.m_changes.front().at == m_changes.front().at;
     case Kind::Stroke:
-        return other.m_kind == Kind::Stroke;
+        return other.m_kind == Kind::Stroke && other.m_stroke == m_stroke;
     case Kind::Clear:
     case Kind::Resize:
         return false;
@@ -126,7 +124,7 @@ bool MapStep::mergeWith(const QUndoCommand *command)
     if (!takesIn(other))
         return false;
     for (const Change &change : other.m_changes)
-        changeField(change.at(), other.m_texts[change.before], other.m_texts[change.after]);
+        changeField(change.at, other.m_texts[change.before], other.m_texts[change.after]);
     m_currentAfter = other.m_currentAfter;
     if (other.m_kind == Kind::Clear)
         setText(textOf(Kind::Clear)); // a double-click clears its field

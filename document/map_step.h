@@ -50,8 +50,8 @@ class MapStep : public QUndoCommand
 {
 public:
     // A paint takes in the clear of its field that follows at once: a double-click's
-    // first click painted what the double-click clears. A stroke's paints, all pushed
-    // within one macro of the stack, make one step.
+    // first click painted what the double-click clears. A stroke takes in the later
+    // paints of the same stroke.
     enum class Kind : std::uint8_t
     {
         Paint,
@@ -60,7 +60,7 @@ public:
         Resize
     };
 
-    MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore);
+    MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, int stroke = 0);
 
     // A second change of the same field keeps what it held first.
     void changeField(FieldAt at, const QString &before, const QString &after);
@@ -73,23 +73,16 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
 private:
-    // A field's change in four bytes, as a stroke over the whole map keeps 225 of them:
-    // its place, and where its texts are in m_texts, which keeps each distinct text once
-    // (at most 450, each field's text before and after).
+    // Indexes into m_texts: a stroke or a shrink of many fields keeps each distinct text
+    // once.
     struct Change
     {
-        std::uint32_t row : 4;
-        std::uint32_t col : 4;
-        std::uint32_t before : 12;
-        std::uint32_t after : 12;
-
-        [[nodiscard]] FieldAt at() const
-        {
-            return {.row = std::uint8_t(row), .col = std::uint8_t(col)};
-        }
+        FieldAt at;
+        std::uint16_t before;
+        std::uint16_t after;
     };
 
-    [[nodiscard]] std::uint32_t textIndex(const QString &text);
+    [[nodiscard]] std::uint16_t textIndex(const QString &text);
     [[nodiscard]] bool takesIn(const MapStep &other) const;
 
     MapStepTarget &m_target;
@@ -97,6 +90,7 @@ private:
     bool m_pushed = false;
     FieldAt m_currentBefore;
     FieldAt m_currentAfter;
+    int m_stroke;
     QList<QString> m_texts;
     std::vector<Change> m_changes;
     std::unique_ptr<const std::pair<MapSize, MapSize>> m_sizes; // before, after

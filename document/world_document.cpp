@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Enough to take back a long session's slips; a 15 × 15 map's step is a few hundred bytes.
@@ -35,10 +33,18 @@ QList<QString> resizedCells(const WorldSnapshot &world, int cols, int rows)
 } // namespace
 
 WorldDocument::WorldDocument(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder), m_world(startingWorld())
+    : QObject(parent), m_folder(folder), m_world(startingWorld()),
+      m_widthTextOfSteps(m_world.setting(WorldSetting::Width)),
+      m_heightTextOfSteps(m_world.setting(WorldSetting::Height))
 {
     m_history.setUndoLimit(stepLimit);
     connect(&m_history, &QUndoStack::cleanChanged, this, &WorldDocument::updateModified);
+}
+
+// The history clears itself as it goes, which must not reach a document half gone.
+WorldDocument::~WorldDocument()
+{
+    m_history.disconnect(this);
 }
 
 const WorldSnapshot &WorldDocument::world() const
@@ -55,8 +61,8 @@ MapSize WorldDocument::size() const
 {
     return {.cols = m_world.cols,
             .rows = m_world.rows,
-            .widthText = m_world.setting(WorldSetting::Width),
-            .heightText = m_world.setting(WorldSetting::Height)};
+            .widthText = m_widthTextOfSteps,
+            .heightText = m_heightTextOfSteps};
 }
 
 QUndoStack &WorldDocument::history()
@@ -66,9 +72,11 @@ QUndoStack &WorldDocument::history()
 
 void WorldDocument::open(const WorldSnapshot &world)
 {
-    m_stroking = m_strokePainted = false;
+    m_stroking = false;
     m_history.clear();
     m_world = world;
+    m_widthTextOfSteps = world.setting(WorldSetting::Width);
+    m_heightTextOfSteps = world.setting(WorldSetting::Height);
     emit worldReplaced();
     markSaved();
 }
@@ -99,12 +107,23 @@ void WorldDocument::updateModified()
     }
 }
 
+// A box's text changes also when the window shows the world, which is no change; a
+// size list hands over only its typing, which always is.
 void WorldDocument::setSetting(WorldSetting which, const QString &text)
 {
-    if (m_world.setting(which) == text)
+    if (which == WorldSetting::Width)
+        m_widthTextOfSteps = text;
+    else if (which == WorldSetting::Height)
+        m_heightTextOfSteps = text;
+    else if (m_world.setting(which) == text)
         return;
     changeSetting(which, text);
     markChanged();
+}
+
+void WorldDocument::followListText(WorldSetting which, const QString &text)
+{
+    changeSetting(which, text);
 }
 
 void WorldDocument::changeSetting(WorldSetting which, const QString &text)
@@ -117,8 +136,6 @@ void WorldDocument::changeSetting(WorldSetting which, const QString &text)
 
 void WorldDocument::paintField(FieldAt at, const QString &text)
 {
-    if (m_stroking && !std::exchange(m_strokePainted, true))
-        m_history.beginMacro(u"Tah"_s);
     recordFieldChange(m_stroking ? MapStep::Kind::Stroke : MapStep::Kind::Paint, at, text);
 }
 
@@ -129,7 +146,7 @@ void WorldDocument::clearField(FieldAt at)
 
 void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text)
 {
-    auto *step = new MapStep(*this, kind, at);
+    auto *step = new MapStep(*this, kind, at, m_strokes);
     step->changeField(at, m_world.cell(at.row, at.col), text);
     setField(at, text);
     m_history.push(step);
@@ -138,15 +155,13 @@ void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QStr
 
 void WorldDocument::beginStroke()
 {
+    ++m_strokes;
     m_stroking = true;
 }
 
 void WorldDocument::endStroke()
 {
-    if (std::exchange(m_strokePainted, false))
-        m_history.endMacro();
     m_stroking = false;
-    updateModified();
 }
 
 void WorldDocument::resizeMap(const MapSize &size, FieldAt current)
@@ -175,14 +190,14 @@ void WorldDocument::setField(FieldAt at, const QString &text)
 
 void WorldDocument::setSize(const MapSize &size)
 {
-    if (size.cols != m_world.cols || size.rows != m_world.rows) {
-        m_world.cells = resizedCells(m_world, size.cols, size.rows);
-        m_world.cols = size.cols;
-        m_world.rows = size.rows;
-        emit sizeChanged();
-    }
+    m_world.cells = resizedCells(m_world, size.cols, size.rows);
+    m_world.cols = size.cols;
+    m_world.rows = size.rows;
+    m_widthTextOfSteps = size.widthText;
+    m_heightTextOfSteps = size.heightText;
     changeSetting(WorldSetting::Width, size.widthText);
     changeSetting(WorldSetting::Height, size.heightText);
+    emit sizeChanged();
 }
 
 void WorldDocument::showCurrentField(FieldAt at)

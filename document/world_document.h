@@ -17,10 +17,12 @@ class WorldDocument : public QObject, private MapStepTarget
 public:
     // The world as the editor starts, to be saved into folder.
     explicit WorldDocument(const QString &folder, QObject *parent = nullptr);
+    ~WorldDocument() override;
 
     // What a save writes.
     [[nodiscard]] const WorldSnapshot &world() const;
     [[nodiscard]] const QString &folder() const;
+    // The map's size, with the lists' texts as the last step or typing left them.
     [[nodiscard]] MapSize size() const;
 
     // Shows an opened world in place of this one, with a history of its own and no changes.
@@ -34,11 +36,14 @@ public:
 
     // A text the user typed into a setting's box; no step of the history.
     void setSetting(WorldSetting which, const QString &text);
+    // A size list's text as the list itself changed it, stepping from what it shows:
+    // what a save writes, yet no change of the user's, nor what a resize's undo gives back.
+    void followListText(WorldSetting which, const QString &text);
 
     // Each a step of the history, or a part of the stroke that is on.
     void paintField(FieldAt at, const QString &text);
     void clearField(FieldAt at);
-    // A stroke's paints make one step, unless it paints nothing.
+    // A stroke's paints make one step.
     void beginStroke();
     void endStroke();
     // To a size and the lists' texts, from current, the current field, which the shrink
@@ -50,6 +55,7 @@ public:
 signals:
     void fieldChanged(FieldAt at);
     void settingChanged(WorldSetting which);
+    // Told for every resize, its undo and its redo, also where the size stays.
     void sizeChanged();
     // Every setting, the size and every field changed at once: another world was opened.
     void worldReplaced();
@@ -67,9 +73,13 @@ private:
 
     QString m_folder;
     WorldSnapshot m_world;
+    // The width and height texts that a resize's undo gives back: a list shows the item
+    // chosen before it reports the choice, and the item it steps from before it steps.
+    QString m_widthTextOfSteps;
+    QString m_heightTextOfSteps;
     QUndoStack m_history;
+    int m_strokes = 0; // numbers each stroke, so that its paints make one step
     bool m_stroking = false;
-    bool m_strokePainted = false; // its macro is open on the history
-    bool m_edited = false;        // typed into a box since the open or the save
-    bool m_modified = false;      // as modifiedChanged last told
+    bool m_edited = false;   // typed into a box since the open or the save
+    bool m_modified = false; // as modifiedChanged last told
 };

@@ -116,6 +116,8 @@ private slots:
     void undoTellsScreenReaderOfTheField();
     void textFieldKeepsItsOwnUndo_data();
     void textFieldKeepsItsOwnUndo();
+    void sizeListNeverUndoesItsTyping();
+    void undoneSizeListStepsFromItsItem();
     void openedWorldStartsNewHistory();
     void historyKeepsTheLastThousandSteps();
 };
@@ -342,6 +344,36 @@ void TestHistory::textFieldKeepsItsOwnUndo()
 }
 
 // The world opened as the command line opens it: the paint before it cannot be undone.
+// The history's keys belong to the map there, also while it has nothing to take back.
+void TestHistory::sizeListNeverUndoesItsTyping()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.typeInto(u"cmbSirka"_s, u"12"_s);
+    undo(w);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"12"_s);
+    redo(w);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"12"_s);
+    QCOMPARE(w.plac().Cols(), 10);
+}
+
+// Undone, a list's item is the one chosen last again, which its arrow keys step from,
+// also where the list's text reads so already.
+void TestHistory::undoneSizeListStepsFromItsItem()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbSirka"_s, u"12"_s);
+    w.typeInto(u"cmbSirka"_s, u"10"_s);
+    QVERIFY(gui::tabTo(w.plac()));
+    undo(w);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"10"_s);
+    QCOMPARE(w.plac().Cols(), 10);
+    w.typeInto(u"cmbSirka"_s, u"10x"_s);
+    gui::pressAndRelease(Qt::Key_Down);
+    QCOMPARE(w.plac().Cols(), 11);
+}
+
 void TestHistory::openedWorldStartsNewHistory()
 {
     FormWindow w;

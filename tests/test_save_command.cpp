@@ -49,6 +49,7 @@ private slots:
     void refusedNameChangesNothing_data();
     void refusedNameChangesNothing();
     void typedSizeIsRefused();
+    void sizeListsStepBackIsSaved();
     void readOnlyFileIsKept();
     void folderNamedLikeTheWorldIsKept();
     void messageShowsTextsAsTyped_data();
@@ -219,6 +220,21 @@ void TestSaveCommand::typedSizeIsRefused()
     w.choose(u"cmbSirka"_s, u"12"_s);
     QCOMPARE(saveAndReadTheMessage(w), QString());
     QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s)).contains("<width>12</width>"));
+}
+
+// A step past the list's last item moves nothing, yet puts back the item chosen last in
+// place of the typed text: that is what the list shows, and what is saved.
+void TestSaveCommand::sizeListsStepBackIsSaved()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.choose(u"cmbSirka"_s, u"15"_s);
+    w.typeInto(u"cmbSirka"_s, u"20"_s);
+    gui::pressAndRelease(Qt::Key_Down);
+    QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"15"_s);
+    QCOMPARE(w.plac().Cols(), 15);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QVERIFY(contentOf(w.folder.filePath(u"svet.xml"_s)).contains("<width>15</width>"));
 }
 
 void TestSaveCommand::readOnlyFileIsKept()

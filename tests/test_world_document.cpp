@@ -28,6 +28,7 @@ private slots:
     void resizeDropsAndGivesBackFields();
     void openReplacesTheWorldAndItsHistory();
     void typedSettingIsAChangeButNoStep();
+    void listsOwnTextIsSavedButNotGivenBack();
     void changedFollowsTheHistoryAndTheSave();
     void historyKeepsAThousandSteps();
 };
@@ -233,6 +234,25 @@ void TestWorldDocument::typedSettingIsAChangeButNoStep()
     QVERIFY(document.isModified());
     document.markSaved();
     QVERIFY(!document.isModified());
+}
+
+// A size list changes its own text as it steps from the item it shows: the world follows
+// it, as a save must write what the list shows, but that is no change of the user's, and
+// a resize's undo gives back what typing left.
+void TestWorldDocument::listsOwnTextIsSavedButNotGivenBack()
+{
+    WorldDocument document(u"/tmp"_s);
+    document.setSetting(WorldSetting::Width, u"1"_s);
+    document.markSaved();
+    document.followListText(WorldSetting::Width, u"10"_s);
+    QCOMPARE(document.world().setting(WorldSetting::Width), u"10"_s);
+    QVERIFY(!document.isModified());
+    document.followListText(WorldSetting::Width, u"11"_s);
+    document.resizeMap({.cols = 11, .rows = 10, .widthText = u"11"_s, .heightText = u"10"_s},
+                       at(0, 0));
+    document.history().undo();
+    QCOMPARE(document.world().setting(WorldSetting::Width), u"1"_s);
+    QCOMPARE(document.world().cols, 10);
 }
 
 // The question before closing asks exactly while the document says it changed.

@@ -60,8 +60,6 @@ public:
 
     // Where a cell is drawn, in the coordinates of viewport().
     [[nodiscard]] QRect cellRect(int row, int col) const;
-    // Whether a stroke is on: from strokeStarted until strokeFinished.
-    [[nodiscard]] bool isStroking() const;
 
 signals:
     void Click();

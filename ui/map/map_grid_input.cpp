@@ -72,11 +72,6 @@ void MapGrid::dragTo(QPointF at)
         paintInStroke(each);
 }
 
-bool MapGrid::isStroking() const
-{
-    return m_stroking;
-}
-
 void MapGrid::startStroke()
 {
     m_clickPending = false;

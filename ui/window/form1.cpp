@@ -200,19 +200,24 @@ void Form1::setMapSize(int cols, int rows)
     ResizeColumns();
 }
 
-// A list shows the item chosen already when it reports the choice.
 void Form1::cmbSirka_Click()
 {
-    MapSize size = m_document.size();
-    size.widthText = cmbSirka->currentText();
-    size.cols = size.widthText.toInt();
-    m_document.resizeMap(size, currentField());
+    resizeMap(cmbSirka->currentText().toInt(), m_document.world().rows);
 }
 
 void Form1::cmbVyska_Click()
 {
-    MapSize size = m_document.size();
-    size.heightText = cmbVyska->currentText();
-    size.rows = size.heightText.toInt();
-    m_document.resizeMap(size, currentField());
+    resizeMap(m_document.world().cols, cmbVyska->currentText().toInt());
+}
+
+// A list shows the item chosen already when it reports the choice, and the world has
+// its text.
+void Form1::resizeMap(int cols, int rows)
+{
+    const WorldSnapshot &world = m_document.world();
+    m_document.resizeMap({.cols = cols,
+                          .rows = rows,
+                          .widthText = world.setting(WorldSetting::Width),
+                          .heightText = world.setting(WorldSetting::Height)},
+                         currentField());
 }

@@ -69,6 +69,8 @@ private:
     void setMapSize(int cols, int rows);
     void cmbSirka_Click();
     void cmbVyska_Click();
+    // Gives the map that size as a step of its history.
+    void resizeMap(int cols, int rows);
 
     // The field-type palette (form1_palette.cpp).
     void imgField_Click(int index);
@@ -91,7 +93,7 @@ private:
     void cmdSave_Click();
     // Saves the world, which is then unchanged. A failure returns the message that says
     // why, not yet shown; it deletes itself when closed.
-    [[nodiscard]] QMessageBox *saveShownWorld();
+    [[nodiscard]] QMessageBox *saveDocument();
 
     // Opening a world file (form1_open.cpp).
     void connectOpening();
@@ -114,7 +116,6 @@ private:
     // The world on show and the user's edits of it (form1_world_view.cpp).
     void connectWorld();
     void showWorld();
-    void showSetting(WorldSetting which);
     void showField(FieldAt at);
     void showSize();
 

@@ -46,7 +46,7 @@ bool Form1::mayLeaveWorld()
         return true;
     switch (askToSaveChanges(m_document.world().setting(WorldSetting::Name), this)) {
     case QMessageBox::Save:
-        if (QMessageBox *failure = saveShownWorld()) {
+        if (QMessageBox *failure = saveDocument()) {
             // Waited for, like the question: whoever asked goes on once the user has read why.
             failure->exec();
             return false;

@@ -29,8 +29,9 @@ QList<QKeySequence> historyKeys()
 
 // A size list's change is a step of the map's history, so the history's keys act there
 // instead of the list's text field undoing its own typing: a shortcut override left
-// unanswered lets the window's shortcut take the key. The list hands the override to
-// its text field itself, so the filter sits on the list.
+// unanswered lets the window's action take the key, and where the action is off, with
+// nothing to take back or bring again, the key does nothing. The list hands the
+// override and the key to its text field itself, so the filter sits on the list.
 class HistoryKeysFirst : public QObject
 {
 public:
@@ -39,7 +40,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ShortcutOverride)
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto *key = static_cast<QKeyEvent *>(event);
         return m_keys.contains(QKeySequence(key->keyCombination()));

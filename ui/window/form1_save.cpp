@@ -7,11 +7,11 @@
 
 void Form1::cmdSave_Click()
 {
-    if (QMessageBox *failure = saveShownWorld())
+    if (QMessageBox *failure = saveDocument())
         failure->open(); // window-modal and not waited for, as reportFailure shows one
 }
 
-QMessageBox *Form1::saveShownWorld()
+QMessageBox *Form1::saveDocument()
 {
     if (const std::optional<SaveFailure> failure =
             saveWorld(m_document.world(), m_document.folder()))
