@@ -27,7 +27,7 @@ QString textOf(MapStep::Kind kind)
 
 } // namespace
 
-MapStep::MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, int stroke)
+MapStep::MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, std::uint16_t stroke)
     : QUndoCommand(textOf(kind)), m_target(target), m_kind(kind), m_currentBefore(currentBefore),
       m_currentAfter(currentBefore), m_stroke(stroke)
 {}

@@ -60,7 +60,9 @@ public:
         Resize
     };
 
-    MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, int stroke = 0);
+    // Only the step pushed just before a stroke's can take it in, so the stroke's number
+    // need tell it only from the few strokes before it.
+    MapStep(MapStepTarget &target, Kind kind, FieldAt currentBefore, std::uint16_t stroke = 0);
 
     // A second change of the same field keeps what it held first.
     void changeField(FieldAt at, const QString &before, const QString &after);
@@ -90,7 +92,7 @@ private:
     bool m_pushed = false;
     FieldAt m_currentBefore;
     FieldAt m_currentAfter;
-    int m_stroke;
+    std::uint16_t m_stroke; // with the fields above, in the room of one pointer
     QList<QString> m_texts;
     std::vector<Change> m_changes;
     std::unique_ptr<const std::pair<MapSize, MapSize>> m_sizes; // before, after

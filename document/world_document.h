@@ -78,7 +78,7 @@ private:
     QString m_widthTextOfSteps;
     QString m_heightTextOfSteps;
     QUndoStack m_history;
-    int m_strokes = 0; // numbers each stroke, so that its paints make one step
+    std::uint16_t m_strokes = 0; // numbers each stroke, so that its paints make one step
     bool m_stroking = false;
     bool m_edited = false;   // typed into a box since the open or the save
     bool m_modified = false; // as modifiedChanged last told
