@@ -99,8 +99,11 @@ e2e_wait_for_accessible() {
     e2e_wait_for "$1 \"$2\"${3+ showing \"$3\"}" e2e_has_accessible "$@"
 }
 
+# An X server starts afresh when its last client leaves, and refuses whoever connects
+# meanwhile: as the check that it takes clients leaves, the program would come in
+# then. -noreset keeps it as it is.
 e2e_start_display() {
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$e2e_root/display" \
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$e2e_root/display" \
         >"$e2e_root/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     e2e_display_pid=$!

@@ -36,11 +36,13 @@ make_prefix() {
     done
 }
 
-# Xvfb picks a free display itself and writes its number once it takes clients.
+# Xvfb picks a free display itself and writes its number once it takes clients. It
+# keeps taking them when its last client leaves (-noreset): an X server that starts
+# afresh then refuses whoever connects meanwhile, as a test's next program may.
 start_display() {
     local number
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     if ! read -r number <"$work/display"; then
