@@ -7,21 +7,23 @@
 
 // Each box hands the world what the user makes of its text. A size list also changes
 // its text itself, to the item it steps from or to, and the world follows that too; a
-// choice is then a step of the map's history (cmbSirka_Click).
+// choice is then a step of the map's history (cmbSirka_Click). The world goes before the
+// boxes when the window does, so what they tell it is connected through it.
 void Form1::connectWorld()
 {
+    WorldDocument *world = &m_document;
     for (std::size_t i = 0; i < m_settingBoxes.size(); ++i) {
         const auto which = WorldSetting(i);
-        const auto typed = [this, which](const QString &text) {
-            m_document.setSetting(which, text);
+        const auto typed = [world, which](const QString &text) {
+            world->setSetting(which, text);
         };
         if (which != WorldSetting::Width && which != WorldSetting::Height) {
-            connect(m_settingBoxes[i], &QLineEdit::textChanged, this, typed);
+            connect(m_settingBoxes[i], &QLineEdit::textChanged, world, typed);
             continue;
         }
-        connect(m_settingBoxes[i], &QLineEdit::textEdited, this, typed);
-        connect(m_settingBoxes[i], &QLineEdit::textChanged, this,
-                [this, which](const QString &text) { m_document.followListText(which, text); });
+        connect(m_settingBoxes[i], &QLineEdit::textEdited, world, typed);
+        connect(m_settingBoxes[i], &QLineEdit::textChanged, world,
+                [world, which](const QString &text) { world->followListText(which, text); });
     }
     connect(&m_document, &WorldDocument::fieldChanged, this, &Form1::showField);
     connect(&m_document, &WorldDocument::sizeChanged, this, &Form1::showSize);
