@@ -35,10 +35,10 @@ QList<QString> resizedCells(const WorldSnapshot &world, int cols, int rows)
 WorldDocument::WorldDocument(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(folder), m_world(startingWorld()),
       m_widthTextOfSteps(m_world.setting(WorldSetting::Width)),
-      m_heightTextOfSteps(m_world.setting(WorldSetting::Height))
+      m_heightTextOfSteps(m_world.setting(WorldSetting::Height)), m_changes(m_world)
 {
     m_history.setUndoLimit(stepLimit);
-    connect(&m_history, &QUndoStack::cleanChanged, this, &WorldDocument::updateModified);
+    connect(&m_history, &QUndoStack::indexChanged, this, &WorldDocument::updateModified);
 }
 
 // The history clears itself as it goes, which must not reach a document half gone.
@@ -70,33 +70,28 @@ QUndoStack &WorldDocument::history()
     return m_history;
 }
 
-void WorldDocument::open(const WorldSnapshot &world)
+void WorldDocument::open(const WorldSnapshot &world, const QString &folder)
 {
+    m_folder = folder;
     m_stroking = false;
     m_history.clear();
     m_world = world;
     m_widthTextOfSteps = world.setting(WorldSetting::Width);
     m_heightTextOfSteps = world.setting(WorldSetting::Height);
+    m_changes = UnsavedChanges(m_world);
     emit worldReplaced();
-    markSaved();
+    updateModified();
 }
 
 void WorldDocument::markSaved()
 {
-    m_edited = false;
-    m_history.setClean();
+    m_changes = UnsavedChanges(m_world);
     updateModified();
 }
 
 bool WorldDocument::isModified() const
 {
-    return m_edited || !m_history.isClean();
-}
-
-void WorldDocument::markChanged()
-{
-    m_edited = true;
-    updateModified();
+    return m_changes.any();
 }
 
 void WorldDocument::updateModified()
@@ -107,23 +102,20 @@ void WorldDocument::updateModified()
     }
 }
 
-// A box's text changes also when the window shows the world, which is no change; a
-// size list hands over only its typing, which always is.
 void WorldDocument::setSetting(WorldSetting which, const QString &text)
 {
     if (which == WorldSetting::Width)
         m_widthTextOfSteps = text;
     else if (which == WorldSetting::Height)
         m_heightTextOfSteps = text;
-    else if (m_world.setting(which) == text)
-        return;
     changeSetting(which, text);
-    markChanged();
+    updateModified();
 }
 
 void WorldDocument::followListText(WorldSetting which, const QString &text)
 {
     changeSetting(which, text);
+    updateModified();
 }
 
 void WorldDocument::changeSetting(WorldSetting which, const QString &text)
@@ -131,6 +123,7 @@ void WorldDocument::changeSetting(WorldSetting which, const QString &text)
     if (m_world.setting(which) == text)
         return;
     m_world.settings[std::size_t(which)] = text;
+    m_changes.settingChanged(m_world, which);
     emit settingChanged(which);
 }
 
@@ -185,6 +178,7 @@ void WorldDocument::resizeMap(const MapSize &size, FieldAt current)
 void WorldDocument::setField(FieldAt at, const QString &text)
 {
     m_world.cells[at.row * m_world.cols + at.col] = text;
+    m_changes.fieldChanged(m_world, at.row, at.col);
     emit fieldChanged(at);
 }
 
@@ -197,6 +191,7 @@ void WorldDocument::setSize(const MapSize &size)
     m_heightTextOfSteps = size.heightText;
     changeSetting(WorldSetting::Width, size.widthText);
     changeSetting(WorldSetting::Height, size.heightText);
+    m_changes.sizeChanged(m_world);
     emit sizeChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map_step.h"
+#include "unsaved_changes.h"
 #include "world_snapshot.h"
 
 #include <QObject>
@@ -25,19 +26,19 @@ public:
     // The map's size, with the lists' texts as the last step or typing left them.
     [[nodiscard]] MapSize size() const;
 
-    // Shows an opened world in place of this one, with a history of its own and no changes.
-    void open(const WorldSnapshot &world);
+    // Shows a world opened from a file in folder in place of this one, with a history of
+    // its own and no changes. It is saved into that folder.
+    void open(const WorldSnapshot &world, const QString &folder);
     // The world is as its file now holds it.
     void markSaved();
-    // Whether the world changed since it was opened or saved: a setting typed, an input of
-    // the units changed (markChanged), or the history away from where it was then.
+    // Whether a save would write other bytes than it would have written right after the
+    // world was last opened or saved.
     [[nodiscard]] bool isModified() const;
-    void markChanged();
 
     // A text the user typed into a setting's box; no step of the history.
     void setSetting(WorldSetting which, const QString &text);
     // A size list's text as the list itself changed it, stepping from what it shows:
-    // what a save writes, yet no change of the user's, nor what a resize's undo gives back.
+    // what a save writes, yet not what a resize's undo gives back.
     void followListText(WorldSetting which, const QString &text);
 
     // Each a step of the history, or a part of the stroke that is on.
@@ -78,8 +79,8 @@ private:
     QString m_widthTextOfSteps;
     QString m_heightTextOfSteps;
     QUndoStack m_history;
+    UnsavedChanges m_changes;
     std::uint16_t m_strokes = 0; // numbers each stroke, so that its paints make one step
     bool m_stroking = false;
-    bool m_edited = false;   // typed into a box since the open or the save
     bool m_modified = false; // as modifiedChanged last told
 };

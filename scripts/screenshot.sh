@@ -26,7 +26,7 @@ fi
 QT_SCALE_FACTOR=$scale "${program[@]}" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanta$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name ' – Orvanta$' | head -1)
 # The places below are pixels of the window at 100 %; the screen has scale times as many.
 scaled() { awk -v at="$1" -v scale="$scale" 'BEGIN { printf "%d", at * scale + 0.5 }'; }
 click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; sleep 0.1; }

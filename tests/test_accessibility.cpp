@@ -355,7 +355,7 @@ void TestAccessibility::mainWindowIsAWindow()
     QVERIFY(w.exposed());
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.form);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), u"Orvanta"_s);
+    QCOMPARE(window->text(QAccessible::Name), u"svet.xml – Orvanta"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

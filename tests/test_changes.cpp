@@ -150,6 +150,7 @@ private slots:
     void goingBackKeepsWindowAndMap_data();
     void goingBackKeepsWindowAndMap();
     void failingSaveAnswerKeepsWindow();
+    void titleNamesTheFileAndMarksChanges();
 };
 
 void TestChanges::initTestCase()
@@ -167,11 +168,8 @@ void TestChanges::closingAsksOnlyAfterAChange_data()
     QTest::newRow("click paints") << Edit(paintCell) << svet;
     QTest::newRow("Enter paints") << pressOnMap(0, 0, Qt::Key_Return) << svet;
     QTest::newRow("Space paints") << pressOnMap(0, 0, Qt::Key_Space) << svet;
-    QTest::newRow("double-click clears")
-        << Edit([](FormWindow &w) { gui::doubleClickCell(w.plac(), 3, 3); }) << svet;
     QTest::newRow("width chosen") << choose(u"cmbSirka"_s, u"12"_s) << svet;
     QTest::newRow("height chosen") << choose(u"cmbVyska"_s, u"5"_s) << svet;
-    QTest::newRow("unit chosen") << choose(u"cmbUnits"_s, u"Beruška"_s) << svet;
     QTest::newRow("name typed") << typeInto(u"txtName"_s, u"Jarní louka"_s)
                                 << QStringList{question(u"Jarní louka"_s)};
     QTest::newRow("name emptied") << typeInto(u"txtName"_s, QString())
@@ -184,13 +182,30 @@ void TestChanges::closingAsksOnlyAfterAChange_data()
     QTest::newRow("author typed") << typeInto(u"txtAutor"_s, u"Eva"_s) << svet;
     QTest::newRow("minimum typed") << typeInto(u"txtMin"_s, u"10"_s) << svet;
     QTest::newRow("maximum typed") << typeInto(u"txtMax"_s, u"90"_s) << svet;
-    QTest::newRow("unit typed") << typeInto(u"cmbUnits"_s, u"Moucha"_s) << svet;
-    QTest::newRow("count typed") << typeInto(u"txtUnitCount"_s, u"3"_s) << svet;
     QTest::newRow("author pasted")
         << Edit([](FormWindow &w) { w.pasteInto(u"txtAutor"_s, u"Petr"_s); }) << svet;
 
-    // What changes nothing lets the window close at once.
+    // What leaves the file's bytes as they were lets the window close at once: the unit
+    // inputs are the brush, which no file holds.
     QTest::newRow("untouched") << Edit([](FormWindow &) {}) << nothing;
+    QTest::newRow("unit chosen") << choose(u"cmbUnits"_s, u"Beruška"_s) << nothing;
+    QTest::newRow("unit typed") << typeInto(u"cmbUnits"_s, u"Moucha"_s) << nothing;
+    QTest::newRow("count typed") << typeInto(u"txtUnitCount"_s, u"3"_s) << nothing;
+    QTest::newRow("author typed and deleted") << Edit([](FormWindow &w) {
+        w.typeInto(u"txtAutor"_s, u"Eva"_s);
+        w.typeInto(u"txtAutor"_s, QString());
+    }) << nothing;
+    QTest::newRow("width chosen and chosen back") << Edit([](FormWindow &w) {
+        w.choose(u"cmbSirka"_s, u"12"_s);
+        w.choose(u"cmbSirka"_s, u"10"_s);
+    }) << nothing;
+    QTest::newRow("double-click on an empty field")
+        << Edit([](FormWindow &w) { gui::doubleClickCell(w.plac(), 3, 3); }) << nothing;
+    QTest::newRow("field painted again as it was") << Edit([](FormWindow &w) {
+        paintCell(w);
+        save(w);
+        paintCell(w);
+    }) << nothing;
     QTest::newRow("arrow key on the map") << pressOnMap(0, 0, Qt::Key_Down) << nothing;
     QTest::newRow("field type chosen")
         << Edit([](FormWindow &w) { w.selectFieldType(2); }) << nothing;
@@ -237,7 +252,7 @@ void TestChanges::closingAsksOnlyAfterAChange_data()
     QTest::newRow("undone to the save and redone") << Edit([](FormWindow &w) {
         paintCell(w);
         save(w);
-        paintCell(w);
+        gui::clickCell(w.plac(), 1, 1);
         undo(w);
         redo(w);
     }) << svet;
@@ -357,6 +372,33 @@ void TestChanges::failingSaveAnswerKeepsWindow()
     QVERIFY(w.form.isVisible());
     QCOMPARE(MapSeen(w.plac()).texts, cells);
     QCOMPARE(filesIn(w.folder.path()), QStringList());
+}
+
+// The title as the window system shows it: the file that "Uložit" writes, marked while
+// a save would change it.
+void TestChanges::titleNamesTheFileAndMarksChanges()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const auto title = [&] {
+        return w.form.windowHandle()->title();
+    };
+    QCOMPARE(title(), u"svet.xml – Orvanta"_s);
+    gui::click(w.field(u"txtName"_s));
+    gui::pressAndRelease(Qt::Key_End);
+    gui::typeText(u"y"_s);
+    QCOMPARE(title(), u"svety.xml* – Orvanta"_s);
+    w.typeInto(u"txtName"_s, u"Mokřad [*]"_s); // Qt's own mark, shown as typed
+    QCOMPARE(title(), u"Mokřad [*].xml* – Orvanta"_s);
+    w.typeInto(u"txtName"_s, u"louka"_s);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(title(), u"louka.xml – Orvanta"_s);
+    paintCell(w);
+    QCOMPARE(title(), u"louka.xml* – Orvanta"_s);
+    undo(w);
+    QCOMPARE(title(), u"louka.xml – Orvanta"_s);
+    redo(w);
+    QCOMPARE(title(), u"louka.xml* – Orvanta"_s);
 }
 
 QTEST_MAIN(TestChanges)

@@ -301,7 +301,7 @@ void TestForm1Startup::textStandsAtTheTopOfItsBox()
 void TestForm1Startup::windowIsFixed()
 {
     FormWindow w;
-    QCOMPARE(w.form.windowTitle(), u"Orvanta"_s);
+    QCOMPARE(w.form.windowHandle()->title(), u"svet.xml – Orvanta"_s);
     QCOMPARE(w.form.size(), QSize(579, 373));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
     QVERIFY(!(w.form.windowFlags() & Qt::WindowMinimizeButtonHint));

@@ -137,6 +137,7 @@ void prepareAnotherWorld(FormWindow &w)
 // What a person sees of the window once tests/data/world_3x3.xml is open.
 void expectExampleWorld(const FormWindow &w)
 {
+    QCOMPARE(w.form.windowHandle()->title(), u"svet.xml – Orvanta"_s); // and unchanged
     const MapGrid &grid = w.plac();
     QCOMPARE(grid.Rows(), 3);
     QCOMPARE(grid.Cols(), 3);
@@ -232,16 +233,21 @@ void TestOpenCommand::opensTheWorld()
     FormWindow w;
     QVERIFY(w.exposed());
     prepareAnotherWorld(w);
-    openThrough(w, way, control, exampleWorldPath());
+    const QString worlds = w.sandbox.filePath(u"světy"_s);
+    QVERIFY(QDir().mkdir(worlds));
+    QVERIFY(QFile::copy(exampleWorldPath(), worlds + u"/louka.xml"_s));
+    openThrough(w, way, control, worlds + u"/louka.xml"_s);
     QTRY_COMPARE(w.plac().Cols(), 3);
     expectExampleWorld(w);
     expectToolsKept(w);
     QVERIFY(!w.form.findChild<QMessageBox *>());
 
-    // The world is saved into the program's folder under its name, byte for byte as read.
+    // The world is saved into the folder it came from under its name, byte for byte as
+    // read, and nothing more beside the program.
     QCOMPARE(saveAndReadTheMessage(w), QString());
-    QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s, u"svet.xml"_s}));
-    QCOMPARE(contentOf(w.folder.filePath(u"svet.xml"_s)), exampleWorldFile());
+    QCOMPARE(filesIn(worlds), QStringList({u"louka.xml"_s, u"svet.xml"_s}));
+    QCOMPARE(contentOf(worlds + u"/svet.xml"_s), exampleWorldFile());
+    QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s}));
 }
 
 // A world larger than the one on show: the map grows, and every column is 250 twips wide.
@@ -264,10 +270,12 @@ void TestOpenCommand::savedWorldOpensAsSaved()
     gui::doubleClickCell(saved.plac(), 2, 7);
     QCOMPARE(saveAndReadTheMessage(saved), QString());
 
+    const QString file = saved.folder.filePath(u"Velká louka.xml"_s);
+    const QByteArray written = contentOf(file);
+
     FormWindow w;
     QVERIFY(w.exposed());
-    const std::unique_ptr<QMimeData> data =
-        filesDragged({QUrl::fromLocalFile(saved.folder.filePath(u"Velká louka.xml"_s))});
+    const std::unique_ptr<QMimeData> data = filesDragged({QUrl::fromLocalFile(file)});
     QCOMPARE(dropOn(*w.plac().viewport(), *data), Qt::CopyAction);
     QTRY_COMPARE(w.plac().Cols(), 15);
     const MapGrid &grid = w.plac();
@@ -291,9 +299,10 @@ void TestOpenCommand::savedWorldOpensAsSaved()
     QCOMPARE(w.list(u"cmbSirka"_s).currentText(), u"15"_s);
     QCOMPARE(w.list(u"cmbVyska"_s).currentText(), u"4"_s);
     QCOMPARE(w.status(), u"0×0  "_s);
+    // Saved again where it came from, as it was.
     QCOMPARE(saveAndReadTheMessage(w), QString());
-    QCOMPARE(contentOf(w.folder.filePath(u"Velká louka.xml"_s)),
-             contentOf(saved.folder.filePath(u"Velká louka.xml"_s)));
+    QCOMPARE(contentOf(file), written);
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
 }
 
 void TestOpenCommand::brokenFileChangesNothing_data()

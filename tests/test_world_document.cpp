@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(FieldAt)
@@ -30,6 +32,8 @@ private slots:
     void typedSettingIsAChangeButNoStep();
     void listsOwnTextIsSavedButNotGivenBack();
     void changedFollowsTheHistoryAndTheSave();
+    void changedIsWhatASaveWouldWrite_data();
+    void changedIsWhatASaveWouldWrite();
     void historyKeepsAThousandSteps();
 };
 
@@ -210,8 +214,9 @@ void TestWorldDocument::openReplacesTheWorldAndItsHistory()
     opened.settings[std::size_t(WorldSetting::Name)] = u"Jarní louka"_s;
     opened.cells[7] = u"2;Beruška;3"_s;
 
-    document.open(opened);
+    document.open(opened, u"/srv/svety"_s);
     QCOMPARE(document.world(), opened);
+    QCOMPARE(document.folder(), u"/srv/svety"_s);
     QCOMPARE(document.size(),
              (MapSize{.cols = 6, .rows = 4, .widthText = u"6"_s, .heightText = u"4"_s}));
     QCOMPARE(replaced.count(), 1);
@@ -234,11 +239,14 @@ void TestWorldDocument::typedSettingIsAChangeButNoStep()
     QVERIFY(document.isModified());
     document.markSaved();
     QVERIFY(!document.isModified());
+    document.setSetting(WorldSetting::Author, u"Eva Nová"_s);
+    document.setSetting(WorldSetting::Author, u"Eva"_s);
+    QVERIFY(!document.isModified());
 }
 
 // A size list changes its own text as it steps from the item it shows: the world follows
-// it, as a save must write what the list shows, but that is no change of the user's, and
-// a resize's undo gives back what typing left.
+// it, as a save must write what the list shows, but a resize's undo gives back what
+// typing left.
 void TestWorldDocument::listsOwnTextIsSavedButNotGivenBack()
 {
     WorldDocument document(u"/tmp"_s);
@@ -246,7 +254,7 @@ void TestWorldDocument::listsOwnTextIsSavedButNotGivenBack()
     document.markSaved();
     document.followListText(WorldSetting::Width, u"10"_s);
     QCOMPARE(document.world().setting(WorldSetting::Width), u"10"_s);
-    QVERIFY(!document.isModified());
+    QVERIFY(document.isModified());
     document.followListText(WorldSetting::Width, u"11"_s);
     document.resizeMap({.cols = 11, .rows = 10, .widthText = u"11"_s, .heightText = u"10"_s},
                        at(0, 0));
@@ -270,15 +278,72 @@ void TestWorldDocument::changedFollowsTheHistoryAndTheSave()
     QVERIFY(document.isModified());
     document.history().redo();
     QVERIFY(!document.isModified());
-    document.markChanged(); // a unit input
-    QVERIFY(document.isModified());
-    document.history().undo();
-    document.history().redo();
-    QVERIFY(document.isModified());
     QList<bool> told;
     for (const QList<QVariant> &signal : modified)
         told << signal[0].toBool();
-    QCOMPARE(told, QList({true, false, true, false, true, false, true}));
+    QCOMPARE(told, QList({true, false, true, false, true, false}));
+}
+
+using Edit = std::function<void(WorldDocument &)>;
+
+void TestWorldDocument::changedIsWhatASaveWouldWrite_data()
+{
+    QTest::addColumn<Edit>("before"); // then saved
+    QTest::addColumn<Edit>("after");
+    QTest::addColumn<bool>("changed");
+    const auto paint = [](int row, int col, const QString &text) {
+        return Edit([=](WorldDocument &d) { d.paintField(at(row, col), text); });
+    };
+    const auto author = [](const QString &text) {
+        return Edit([=](WorldDocument &d) { d.setSetting(WorldSetting::Author, text); });
+    };
+    const auto resize = [](int cols, int rows) {
+        return Edit([=](WorldDocument &d) {
+            d.resizeMap({.cols = cols,
+                         .rows = rows,
+                         .widthText = QString::number(cols),
+                         .heightText = QString::number(rows)},
+                        at(0, 0));
+        });
+    };
+    const auto both = [](const Edit &first, const Edit &second) {
+        return Edit([=](WorldDocument &d) {
+            first(d);
+            second(d);
+        });
+    };
+    const Edit nothing = [](WorldDocument &) {
+    };
+
+    QTest::newRow("field painted") << nothing << paint(2, 3, u"1;;"_s) << true;
+    QTest::newRow("field painted as it was")
+        << paint(2, 3, u"1;Beruška;3"_s) << paint(2, 3, u"1;Beruška;3"_s) << false;
+    QTest::newRow("a text the file writes alike")
+        << paint(2, 3, u"0;;"_s) << paint(2, 3, u"0"_s) << false;
+    QTest::newRow("cleared field cleared")
+        << nothing << Edit([](WorldDocument &d) { d.clearField(at(4, 4)); }) << false;
+    QTest::newRow("setting typed") << nothing << author(u"Eva"_s) << true;
+    QTest::newRow("typed and deleted") << nothing << both(author(u"Eva"_s), author({})) << false;
+    QTest::newRow("accent composed as the file writes it")
+        << author(u"Josef Lada \u00E9"_s) << author(u"Josef Lada e\u0301"_s) << false;
+    QTest::newRow("grown and shrunk back")
+        << nothing << both(resize(12, 10), resize(10, 10)) << false;
+    QTest::newRow("painted field dropped and grown back")
+        << paint(9, 9, u"2;;"_s) << both(resize(9, 10), resize(10, 10)) << true;
+    QTest::newRow("height changed") << nothing << resize(10, 7) << true;
+}
+
+// A change that leaves the file's bytes as they were leaves nothing to save.
+void TestWorldDocument::changedIsWhatASaveWouldWrite()
+{
+    QFETCH(Edit, before);
+    QFETCH(Edit, after);
+    QFETCH(bool, changed);
+    WorldDocument document(u"/tmp"_s);
+    before(document);
+    document.markSaved();
+    after(document);
+    QCOMPARE(document.isModified(), changed);
 }
 
 void TestWorldDocument::historyKeepsAThousandSteps()

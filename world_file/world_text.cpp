@@ -183,3 +183,17 @@ std::optional<QByteArray> worldFileBytes(const WorldSnapshot &world)
     *text += lineEnd;
     return toWindows1250(*text);
 }
+
+QByteArray settingBytes(WorldSetting which, QStringView text)
+{
+    QString element;
+    appendElement(element, worldSettings[std::size_t(which)].element, text);
+    return toWindows1250(element);
+}
+
+QByteArray fieldRecordBytes(QStringView cellText)
+{
+    QString record;
+    appendFieldRecord(record, 0, cellText);
+    return toWindows1250(record);
+}

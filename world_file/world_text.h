@@ -23,3 +23,10 @@
 // The world file's bytes: BuildWorldText's text with its final line end, in
 // Windows-1250. Fails when BuildWorldText fails.
 [[nodiscard]] std::optional<QByteArray> worldFileBytes(const WorldSnapshot &world);
+
+// The bytes that a setting's element, or a field's record but for its id, takes in the
+// world file. Two worlds of one size and one width text give the same file exactly when
+// each of these is the same in both: the rest of the file follows from the size and the
+// width text.
+[[nodiscard]] QByteArray settingBytes(WorldSetting which, QStringView text);
+[[nodiscard]] QByteArray fieldRecordBytes(QStringView cellText);

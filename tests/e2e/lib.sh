@@ -95,6 +95,11 @@ e2e_has_accessible() {
     e2e_atspi objects 2>/dev/null | grep -xF "$wanted" >/dev/null
 }
 
+# The editor's window, named after the file that "Uložit" writes.
+e2e_has_window_frame() {
+    e2e_atspi objects 2>/dev/null | grep -E $'^frame\t[^\t]* – Orvanta\t' >/dev/null
+}
+
 e2e_wait_for_accessible() {
     e2e_wait_for "$1 \"$2\"${3+ showing \"$3\"}" e2e_has_accessible "$@"
 }
@@ -136,7 +141,7 @@ e2e_start_session_bus() {
 }
 
 e2e_find_window() {
-    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" --name '^Orvanta$' | head -1)
+    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" --name ' – Orvanta$' | head -1)
     [ -n "$E2E_WINDOW" ]
 }
 
@@ -172,8 +177,7 @@ e2e_start() {
     E2E_PID=$!
     e2e_pids=("$E2E_PID" "${e2e_pids[@]}")
     e2e_wait_for "the window" e2e_find_window
-    e2e_wait_for "the window on the accessibility bus" \
-        e2e_has_accessible "frame" "Orvanta"
+    e2e_wait_for "the window on the accessibility bus" e2e_has_window_frame
     e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')
 }
 

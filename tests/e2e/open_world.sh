@@ -42,8 +42,11 @@ cp "$golden" "$typed"
 e2e_start "$program" "$named"
 world_shown "from the command line"
 click_object "push button" "Uložit"
-e2e_wait_for_file "$E2E_DIR/svet.xml"
-cmp "$golden" "$E2E_DIR/svet.xml" || fail "the saved world differs from the opened file"
+# Saved beside the file it was opened from, under the world's name, and not beside the
+# program.
+e2e_wait_for_file "$e2e_root/svet.xml"
+cmp "$golden" "$e2e_root/svet.xml" || fail "the saved world differs from the opened file"
+[ -z "$(ls "$E2E_DIR" | grep -vx orvanta)" ] || fail "a file was saved beside the program"
 close_window
 
 e2e_start "$program"
@@ -68,7 +71,7 @@ world_shown "as the first of two"
 # An editor's window of another process than E2E_PID: sets other_pid and other_window.
 other_editor() {
     local window
-    for window in $(xdotool search --onlyvisible --name '^Orvanta$'); do
+    for window in $(xdotool search --onlyvisible --name ' – Orvanta$'); do
         other_pid=$(xdotool getwindowpid "$window" 2>/dev/null) || continue # gone since
         other_window=$window
         [ "$other_pid" != "$E2E_PID" ] && return 0

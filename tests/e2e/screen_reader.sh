@@ -32,7 +32,7 @@ settle() {
 
 atspi_start "$1"
 e2e_wait_for "the focus on the map named \"Mapa světa\"" focus_is "table|Mapa světa"
-[ "$(atspi window)" = "frame|Orvanta" ] || fail "the window is \"$(atspi window)\""
+[ "$(atspi window)" = "frame|svet.xml – Orvanta" ] || fail "the window is \"$(atspi window)\""
 reads_as 0 0 "řádek 0, sloupec 0: prázdné||0|0"
 reads_as 9 4 "řádek 9, sloupec 4: prázdné||9|4"
 for list in Šířka: Výška: Jednotky; do

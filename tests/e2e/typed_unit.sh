@@ -38,6 +38,7 @@ e2e_wait_for_end
 e2e_start "$1" "$saved"
 e2e_wait_for "the saved world opened again" field_text_is 2 5 "0;Pavouk ;4"
 click_object "push button" "Uložit"
-e2e_wait_for_file "$E2E_DIR/svet.xml"
-cmp "$saved" "$E2E_DIR/svet.xml" || fail "the world saved again differs from the opened file"
+# Saved beside the file it came from, under the world's name.
+e2e_wait_for_file "$e2e_root/svet.xml"
+cmp "$saved" "$e2e_root/svet.xml" || fail "the world saved again differs from the opened file"
 echo "1 passed, 0 failed"

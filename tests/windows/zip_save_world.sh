@@ -34,7 +34,7 @@ wait_for() {
 # a program starts, so it is made again until it finds the window; a click at a window
 # that has gone since, which fails before it clicks, looks for the window again.
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^Orvanta$' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name ' – Orvanta$' 2>/dev/null | head -1)
     [ -n "$window" ]
 }
 

@@ -75,7 +75,6 @@ Form1::Form1(const QString &saveFolder, QWidget *parent)
       m_document(saveFolder)
 {
     installWindowAccessible();
-    setWindowTitle(u"Orvanta"_s);
     setWindowIcon(insectIcon());
     QFont small = font();
     small.setFamilies(fontFamilies);
@@ -166,7 +165,6 @@ void Form1::connectHandlers()
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
     connectOpening();
     connectWorld();
-    watchUnitInputs();
     connectHistory();
 }
 

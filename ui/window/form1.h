@@ -104,10 +104,6 @@ private:
     // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
-    // Edits of the unit inputs count as changes; with changes, the world is left only
-    // after a question (form1_changes.cpp).
-    void watchUnitInputs();
-
     // The map's history and its keys (form1_history.cpp).
     void connectHistory();
     [[nodiscard]] FieldAt currentField() const;
@@ -118,6 +114,7 @@ private:
     void showWorld();
     void showField(FieldAt at);
     void showSize();
+    void showTitle();
 
     WorldDocument m_document;
     QIcon m_failureIcon; // the button icon of every failure message

@@ -1,9 +1,6 @@
 #include "form1.h"
 
-#include "controls/choice_combo_box.h"
-
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,16 +26,6 @@ QMessageBox::StandardButton askToSaveChanges(const QString &worldName, QWidget *
 }
 
 } // namespace
-
-// The unit inputs are the user's tools, not the world, yet what is typed or chosen there
-// counts as a change, as a setting typed does. Texts that the program sets raise no
-// textEdited.
-void Form1::watchUnitInputs()
-{
-    for (QLineEdit *box : {txtUnitCount, cmbUnits->lineEdit()})
-        connect(box, &QLineEdit::textEdited, &m_document, &WorldDocument::markChanged);
-    connect(cmbUnits, &ChoiceComboBox::itemChosen, &m_document, &WorldDocument::markChanged);
-}
 
 bool Form1::mayLeaveWorld()
 {

@@ -4,6 +4,7 @@
 #include "world_reading.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -41,5 +42,5 @@ void Form1::openWorld(const QString &path)
         reportFailure(readFailureText(*failure), failure->path);
         return;
     }
-    m_document.open(std::get<WorldSnapshot>(read));
+    m_document.open(std::get<WorldSnapshot>(read), QFileInfo(path).absolutePath());
 }

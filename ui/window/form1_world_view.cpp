@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 // Each box hands the world what the user makes of its text. A size list also changes
 // its text itself, to the item it steps from or to, and the world follows that too; a
 // choice is then a step of the map's history (cmbSirka_Click). The world goes before the
@@ -28,6 +30,21 @@ void Form1::connectWorld()
     connect(&m_document, &WorldDocument::fieldChanged, this, &Form1::showField);
     connect(&m_document, &WorldDocument::sizeChanged, this, &Form1::showSize);
     connect(&m_document, &WorldDocument::worldReplaced, this, &Form1::showWorld);
+    connect(&m_document, &WorldDocument::settingChanged, this, [this](WorldSetting which) {
+        if (which == WorldSetting::Name)
+            showTitle();
+    });
+    connect(&m_document, &WorldDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    showTitle();
+}
+
+// The file that "Uložit" writes, with "*" while it would change the file. A "[*]" of the
+// user's name is doubled, which Qt shows as typed.
+void Form1::showTitle()
+{
+    QString name = m_document.world().setting(WorldSetting::Name);
+    setWindowTitle(u"%1.xml[*] – Orvanta"_s.arg(name.replace(u"[*]"_s, u"[*][*]"_s)));
+    setWindowModified(m_document.isModified());
 }
 
 // The palette and the unit inputs are the user's tools, not the world's: they stay.
@@ -43,6 +60,7 @@ void Form1::showWorld()
     }
     plac->setCurrentCell(0, 0);
     showSize();
+    showTitle();
     UpdateCellStatus();
 }
 
