@@ -74,7 +74,7 @@ void BM_Save_Ours(benchmark::State &state)
     const QTemporaryDir folder;
     const WorldSnapshot world = fullWorld();
     for (auto _ : state) {
-        if (saveWorld(world, folder.path()))
+        if (failureOf(saveWorld(world, folder.path())))
             state.SkipWithError("the save failed");
     }
 }

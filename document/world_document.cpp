@@ -1,5 +1,7 @@
 #include "world_document.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -70,9 +72,9 @@ QUndoStack &WorldDocument::history()
     return m_history;
 }
 
-void WorldDocument::open(const WorldSnapshot &world, const QString &folder)
+void WorldDocument::open(const WorldSnapshot &world, const QString &path, const FileStamp &stamp)
 {
-    m_folder = folder;
+    knowFile(path, stamp);
     m_stroking = false;
     m_history.clear();
     m_world = world;
@@ -83,10 +85,26 @@ void WorldDocument::open(const WorldSnapshot &world, const QString &folder)
     updateModified();
 }
 
-void WorldDocument::markSaved()
+void WorldDocument::markSaved(const QString &path, const FileStamp &stamp)
 {
+    knowFile(path, stamp);
     m_changes = UnsavedChanges(m_world);
     updateModified();
+}
+
+void WorldDocument::knowFile(const QString &path, const FileStamp &stamp)
+{
+    const QFileInfo file(path);
+    m_folder = file.absolutePath();
+    m_file = file.absoluteFilePath();
+    m_fileStamp = stamp;
+}
+
+ReplaceRule WorldDocument::replaceRuleFor(const QString &path) const
+{
+    if (QFileInfo(path).absoluteFilePath() != m_file)
+        return {.anyFile = false, .known = std::nullopt};
+    return {.anyFile = false, .known = m_fileStamp};
 }
 
 bool WorldDocument::isModified() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "file_stamp.h"
 #include "map_step.h"
+#include "replace_rule.h"
 #include "unsaved_changes.h"
 #include "world_snapshot.h"
 
@@ -26,11 +28,15 @@ public:
     // The map's size, with the lists' texts as the last step or typing left them.
     [[nodiscard]] MapSize size() const;
 
-    // Shows a world opened from a file in folder in place of this one, with a history of
-    // its own and no changes. It is saved into that folder.
-    void open(const WorldSnapshot &world, const QString &folder);
-    // The world is as its file now holds it.
-    void markSaved();
+    // Shows a world opened from the file at path, as stamped when read, in place of this
+    // one, with a history of its own and no changes. It is saved into that file's folder.
+    void open(const WorldSnapshot &world, const QString &path, const FileStamp &stamp);
+    // The world is as the file at path now holds it, written with that stamp; the world is
+    // saved into that file's folder from now on.
+    void markSaved(const QString &path, const FileStamp &stamp);
+    // What a save into path may replace unasked: the file this document last read or wrote
+    // there, if it is still as it was then.
+    [[nodiscard]] ReplaceRule replaceRuleFor(const QString &path) const;
     // Whether a save would write other bytes than it would have written right after the
     // world was last opened or saved.
     [[nodiscard]] bool isModified() const;
@@ -71,8 +77,11 @@ private:
     void changeSetting(WorldSetting which, const QString &text);
     void recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text);
     void updateModified();
+    void knowFile(const QString &path, const FileStamp &stamp);
 
     QString m_folder;
+    QString m_file; // the file last read or written, and its stamp then
+    std::optional<FileStamp> m_fileStamp;
     WorldSnapshot m_world;
     // The width and height texts that a resize's undo gives back: a list shows the item
     // chosen before it reports the choice, and the item it steps from before it steps.

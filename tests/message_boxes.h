@@ -5,9 +5,12 @@
 #include "form_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -55,3 +58,40 @@ inline QString saveAndReadTheMessage(FormWindow &w,
     auto *box = w.form.findChild<QMessageBox *>();
     return box ? readAndClose(w, box, look) : QString();
 }
+
+// A person who answers each question that comes up before a file is replaced, "Nahradit"
+// or "Zrušit" as told, and notes the question's text, for as long as it lives.
+class ReplaceAnswers
+{
+public:
+    explicit ReplaceAnswers(bool replace)
+    {
+        QObject::connect(&m_person, &QTimer::timeout, [this, replace] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == m_answered || !box->windowHandle()->isExposed())
+                return;
+            QAbstractButton *button = buttonNamed(*box, replace ? u"&Nahradit" : u"&Zrušit");
+            if (!button)
+                return; // not a question of replacing
+            m_answered = box;
+            asked << shownText(*box);
+            gui::click(*button);
+        });
+        m_person.start(10);
+    }
+
+    QStringList asked;
+
+private:
+    static QAbstractButton *buttonNamed(QMessageBox &box, QStringView text)
+    {
+        for (QAbstractButton *button : box.buttons()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    QTimer m_person;
+    QPointer<QMessageBox> m_answered;
+};

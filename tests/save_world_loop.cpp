@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
     for (long saved = 0; saved != count; ++saved) {
-        if (saveWorld(exampleWorld(), folder))
+        if (failureOf(saveWorld(exampleWorld(), folder)))
             return 1;
     }
     return 0;

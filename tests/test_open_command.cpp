@@ -209,6 +209,8 @@ private slots:
     void otherDropsAreRefused();
     void changedWorldIsAskedAbout_data();
     void changedWorldIsAskedAbout();
+    void fileWrittenByAnotherProgramIsAskedAbout_data();
+    void fileWrittenByAnotherProgramIsAskedAbout();
 };
 
 void TestOpenCommand::opensTheWorld_data()
@@ -507,6 +509,67 @@ void TestOpenCommand::changedWorldIsAskedAbout()
     QCOMPARE(savedAfter != savedBefore, answer == QMessageBox::Save);
     QVERIFY(savedAfter.contains("<fld><id>39</id><t>2</t><u>Kom\xE1r</u><c>7</c></fld>") ==
             (answer == QMessageBox::Save));
+}
+
+using Writer = std::function<void(const QString &file, const QString &sandbox)>;
+
+void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout_data()
+{
+    QTest::addColumn<Writer>("other");
+    QTest::addColumn<bool>("replace");
+    const Writer textEditor = [](const QString &file, const QString &) {
+        QVERIFY(writeFile(file, exampleWith("<c>5</c>", "<c>15</c>")));
+    };
+    // A second editor with the same world open saves first.
+    const Writer secondEditor = [](const QString &file, const QString &sandbox) {
+        FormWindow other;
+        QVERIFY(other.exposed());
+        QCOMPARE(dropOn(*other.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
+                 Qt::CopyAction);
+        QTRY_COMPARE(other.plac().Cols(), 3);
+        gui::clickCell(other.plac(), 2, 2);
+        QCOMPARE(saveAndReadTheMessage(other), QString());
+        QCOMPARE(filesIn(sandbox), QStringList({u"svet.xml"_s}));
+    };
+    QTest::newRow("a text editor, Zrušit") << textEditor << false;
+    QTest::newRow("a text editor, Nahradit") << textEditor << true;
+    QTest::newRow("a second editor, Zrušit") << secondEditor << false;
+}
+
+// A file written by another program since this window read it is replaced only on the
+// user's word, which the question asks for, saying why.
+void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout()
+{
+    QFETCH(Writer, other);
+    QFETCH(bool, replace);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QString worlds = w.sandbox.filePath(u"světy"_s);
+    const QString file = worlds + u"/svet.xml"_s;
+    QVERIFY(QDir().mkdir(worlds));
+    QVERIFY(QFile::copy(exampleWorldPath(), file));
+    QCOMPARE(dropOn(*w.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
+             Qt::CopyAction);
+    QTRY_COMPARE(w.plac().Cols(), 3);
+    gui::clickCell(w.plac(), 2, 0);
+    other(file, worlds);
+    const QByteArray written = contentOf(file);
+
+    ReplaceAnswers person(replace);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(person.asked,
+             QStringList{u"Soubor „%1“ mezitím změnil jiný program. Nahradit ho?"_s.arg(
+                 QDir::toNativeSeparators(file))});
+    QCOMPARE(contentOf(file) == written, !replace);
+    QCOMPARE(w.form.windowHandle()->title(),
+             replace ? u"svet.xml – Orvanta"_s : u"svet.xml* – Orvanta"_s);
+    if (replace) {
+        QVERIFY(contentOf(file).contains("<fld><id>6</id><t>0</t>"));
+        // Once replaced, the file is this window's again: the next save asks nothing.
+        gui::clickCell(w.plac(), 2, 1);
+        QCOMPARE(saveAndReadTheMessage(w), QString());
+        QCOMPARE(person.asked.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestOpenCommand)

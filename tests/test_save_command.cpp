@@ -55,6 +55,8 @@ private slots:
     void messageShowsTextsAsTyped_data();
     void messageShowsTextsAsTyped();
     void failuresShareOneButtonIcon();
+    void existingFileIsReplacedOnlyWhenAllowed_data();
+    void existingFileIsReplacedOnlyWhenAllowed();
 };
 
 void TestSaveCommand::saveRightAfterStartUp()
@@ -143,7 +145,9 @@ void TestSaveCommand::savingTwiceGivesTheSameBytes()
     gui::clickCell(w.plac(), 0, 0);
     const QString path = w.folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, "an older world"));
+    ReplaceAnswers person(true);
     QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(person.asked.size(), 1);
     const QByteArray first = contentOf(path);
     QVERIFY(first.contains("<fld><id>0</id><t>0</t><u></u><c></c></fld>"));
     QCOMPARE(saveAndReadTheMessage(w), QString());
@@ -337,6 +341,58 @@ void TestSaveCommand::failuresShareOneButtonIcon()
     QCOMPARE(icons.size(), 3);
     QVERIFY(icons[0] != QIcon().cacheKey());
     QCOMPARE(icons, QList<qint64>(3, icons[0]));
+}
+
+void TestSaveCommand::existingFileIsReplacedOnlyWhenAllowed_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("escape"); // instead of clicking Zrušit
+    QTest::newRow("Zrušit") << false << false;
+    QTest::newRow("Escape") << false << true;
+    QTest::newRow("Nahradit") << true << false;
+}
+
+// A new world's file of a name that another file has already asks before it is
+// replaced; kept, the world stays unsaved, replaced, it is this window's file.
+void TestSaveCommand::existingFileIsReplacedOnlyWhenAllowed()
+{
+    QFETCH(bool, replace);
+    QFETCH(bool, escape);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    gui::clickCell(w.plac(), 0, 0);
+    const QString path = w.folder.filePath(u"svet.xml"_s);
+    QVERIFY(writeFile(path, "yesterday's world"));
+    QStringList asked;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !asked.isEmpty() || !box->windowHandle()->isExposed())
+            return;
+        asked << shownText(*box);
+        QCOMPARE(box->defaultButton()->text(), u"&Zrušit"_s);
+        const QString answer = replace ? u"&Nahradit"_s : u"&Zrušit"_s;
+        if (escape)
+            gui::pressAndRelease(Qt::Key_Escape);
+        for (QAbstractButton *button : box->buttons()) {
+            if (!escape && button->text() == answer)
+                gui::click(*button);
+        }
+    });
+    person.start(10);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(asked, QStringList{u"Soubor „%1“ už existuje. Nahradit ho?"_s.arg(
+                        QDir::toNativeSeparators(path))});
+    QCOMPARE(contentOf(path) == "yesterday's world", !replace);
+    QCOMPARE(w.form.windowHandle()->title(),
+             replace ? u"svet.xml – Orvanta"_s : u"svet.xml* – Orvanta"_s);
+    // Repeated saves of the world ask nothing once it replaced the file.
+    if (replace) {
+        gui::clickCell(w.plac(), 1, 1);
+        QCOMPARE(saveAndReadTheMessage(w), QString());
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(contentOf(path).contains("<fld><id>11</id><t>0</t>"));
+    }
 }
 
 QTEST_MAIN(TestSaveCommand)

@@ -32,7 +32,7 @@ std::set<SaveFailure::Kind> saveDuringRace(const QString &folder, const std::fun
     std::set<SaveFailure::Kind> failures;
     const QDeadlineTimer deadline(raceMilliseconds);
     while (!deadline.hasExpired() && !lost()) {
-        if (const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder))
+        if (const std::optional<SaveFailure> failure = failureOf(saveWorld(exampleWorld(), folder)))
             failures.insert(failure->kind);
     }
     return failures;

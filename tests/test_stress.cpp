@@ -7,6 +7,7 @@
 #include "environment_number.h"
 #include "field_type_looks.h"
 #include "form_window.h"
+#include "message_boxes.h"
 #include "window_state.h"
 #include "world_file_reader.h"
 #include "world_files.h"
@@ -243,9 +244,20 @@ private:
         w.typeInto(textControls[pick(textControls.size())], text);
     }
 
+    // As the window manager does when a box over the window closes.
+    void activateAgain()
+    {
+        w.form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w.form))
+            m_problem = u"the window is not active again"_s;
+    }
+
     void save()
     {
+        const ReplaceAnswers person(true); // a name used before names a file there
         gui::click(w.find<QPushButton>(u"cmdSave"_s));
+        if (!person.asked.isEmpty())
+            activateAgain();
         if (auto *box = w.form.findChild<QMessageBox *>()) {
             // What the refusal leaves behind is tested elsewhere; here the storm goes on.
             if (!QTest::qWaitForWindowExposed(box))
@@ -253,9 +265,7 @@ private:
             gui::click(*box->button(QMessageBox::Ok));
             if (!QTest::qWaitFor([&] { return !w.form.findChild<QMessageBox *>(); }))
                 m_problem = u"the message box does not close"_s;
-            w.form.activateWindow(); // as the window manager does when the box closes
-            if (!QTest::qWaitForWindowActive(&w.form))
-                m_problem = u"the window is not active again"_s;
+            activateAgain();
             return;
         }
         const ReadWorld read =

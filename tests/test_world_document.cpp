@@ -35,6 +35,7 @@ private slots:
     void changedIsWhatASaveWouldWrite_data();
     void changedIsWhatASaveWouldWrite();
     void historyKeepsAThousandSteps();
+    void replacesUnaskedOnlyItsOwnFileAsItWas();
 };
 
 namespace {
@@ -47,6 +48,11 @@ constexpr FieldAt at(int row, int col)
 QString cellOf(const WorldDocument &document, FieldAt field)
 {
     return document.world().cell(field.row, field.col);
+}
+
+void markSaved(WorldDocument &document)
+{
+    document.markSaved(u"/tmp/svet.xml"_s, {});
 }
 
 QList<FieldAt> fieldsIn(const QSignalSpy &spy)
@@ -214,7 +220,7 @@ void TestWorldDocument::openReplacesTheWorldAndItsHistory()
     opened.settings[std::size_t(WorldSetting::Name)] = u"Jarní louka"_s;
     opened.cells[7] = u"2;Beruška;3"_s;
 
-    document.open(opened, u"/srv/svety"_s);
+    document.open(opened, u"/srv/svety/louka.xml"_s, {});
     QCOMPARE(document.world(), opened);
     QCOMPARE(document.folder(), u"/srv/svety"_s);
     QCOMPARE(document.size(),
@@ -237,7 +243,7 @@ void TestWorldDocument::typedSettingIsAChangeButNoStep()
     QCOMPARE(setting[0][0].value<WorldSetting>(), WorldSetting::Author);
     QCOMPARE(document.history().count(), 0);
     QVERIFY(document.isModified());
-    document.markSaved();
+    markSaved(document);
     QVERIFY(!document.isModified());
     document.setSetting(WorldSetting::Author, u"Eva Nová"_s);
     document.setSetting(WorldSetting::Author, u"Eva"_s);
@@ -251,7 +257,7 @@ void TestWorldDocument::listsOwnTextIsSavedButNotGivenBack()
 {
     WorldDocument document(u"/tmp"_s);
     document.setSetting(WorldSetting::Width, u"1"_s);
-    document.markSaved();
+    markSaved(document);
     document.followListText(WorldSetting::Width, u"10"_s);
     QCOMPARE(document.world().setting(WorldSetting::Width), u"10"_s);
     QVERIFY(document.isModified());
@@ -272,7 +278,7 @@ void TestWorldDocument::changedFollowsTheHistoryAndTheSave()
     document.history().undo();
     QVERIFY(!document.isModified());
     document.history().redo();
-    document.markSaved();
+    markSaved(document);
     QVERIFY(!document.isModified());
     document.history().undo();
     QVERIFY(document.isModified());
@@ -341,7 +347,7 @@ void TestWorldDocument::changedIsWhatASaveWouldWrite()
     QFETCH(bool, changed);
     WorldDocument document(u"/tmp"_s);
     before(document);
-    document.markSaved();
+    markSaved(document);
     after(document);
     QCOMPARE(document.isModified(), changed);
 }
@@ -355,6 +361,28 @@ void TestWorldDocument::historyKeepsAThousandSteps()
     while (document.history().canUndo())
         document.history().undo();
     QCOMPARE(cellOf(document, at(0, 0)), u"0;;"_s); // the first paint is gone
+}
+
+// The file last read or written is the one a save may replace unasked, with the stamp it
+// had then; a save moves the world to its file's folder.
+void TestWorldDocument::replacesUnaskedOnlyItsOwnFileAsItWas()
+{
+    WorldDocument document(u"/opt/orvanta"_s);
+    QCOMPARE(document.replaceRuleFor(u"/opt/orvanta/svet.xml"_s).known, std::nullopt);
+    const FileStamp read{.device = 8, .file = 1200, .size = 540, .modified = 77};
+    document.open(startWorld(10, 10), u"/srv/svety/louka.xml"_s, read);
+    const ReplaceRule own = document.replaceRuleFor(u"/srv/svety/louka.xml"_s);
+    QVERIFY(!own.anyFile);
+    QCOMPARE(own.known, read);
+    const ReplaceRule other = document.replaceRuleFor(u"/srv/svety/svet.xml"_s);
+    QVERIFY(!other.anyFile);
+    QCOMPARE(other.known, std::nullopt);
+
+    const FileStamp written{.device = 8, .file = 1300, .size = 612, .modified = 90};
+    document.markSaved(u"/home/eva/svet.xml"_s, written);
+    QCOMPARE(document.folder(), u"/home/eva"_s);
+    QCOMPARE(document.replaceRuleFor(u"/home/eva/svet.xml"_s).known, written);
+    QCOMPARE(document.replaceRuleFor(u"/srv/svety/louka.xml"_s).known, std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestWorldDocument)

@@ -23,6 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The world or the failure of reading the file at path, without the file's stamp.
+WorldReading worldReadAt(const QString &path)
+{
+    auto read = readWorldFile(path);
+    if (auto *file = std::get_if<WorldFile>(&read))
+        return std::move(file->world);
+    return std::get<ReadFailure>(std::move(read));
+}
+
 using Kind = ReadFailure::Kind;
 
 // The example file as a text editor saves it in UTF-8.
@@ -217,7 +226,7 @@ private slots:
 
 void TestWorldReading::readsTheExampleFile()
 {
-    QCOMPARE(readWorldFile(QFINDTESTDATA("data/world_3x3.xml")), WorldReading(exampleWorld()));
+    QCOMPARE(worldReadAt(QFINDTESTDATA("data/world_3x3.xml")), WorldReading(exampleWorld()));
 }
 
 void TestWorldReading::readsWhatAnEditorLeaves_data()
@@ -657,7 +666,7 @@ void TestWorldReading::refusesWhatIsNoRegularFile()
         path = entry;
     }
     PipeWriterStandIn writer(path);
-    const WorldReading read = readWorldFile(path);
+    const WorldReading read = worldReadAt(path);
     QVERIFY2(!writer.stop(), "the reading opened the named pipe");
     QCOMPARE(read,
              WorldReading(ReadFailure{.kind = Kind::NotARegularFile, .path = path, .entry = kind}));
@@ -686,7 +695,7 @@ void TestWorldReading::readsFilesOfUpToOneMebibyte()
     const WorldReading expected =
         read ? WorldReading(exampleWorld())
              : WorldReading(ReadFailure{.kind = Kind::TooLarge, .path = path});
-    QCOMPARE(readWorldFile(path), expected);
+    QCOMPARE(worldReadAt(path), expected);
 }
 
 void TestWorldReading::tellsWhyAFileCannotBeRead_data()
@@ -713,7 +722,7 @@ void TestWorldReading::tellsWhyAFileCannotBeRead()
         QSKIP("read permissions as tested here are POSIX");
 #endif
     }
-    const WorldReading read = readWorldFile(path);
+    const WorldReading read = worldReadAt(path);
     QVERIFY(std::holds_alternative<ReadFailure>(read));
     const ReadFailure &failure = std::get<ReadFailure>(read);
     QCOMPARE(failure.kind, Kind::Unreadable);
@@ -727,11 +736,11 @@ void TestWorldReading::namesTheFileOfAFault()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, exampleWith("<class>0</class>", "<class>1</class>")));
-    QCOMPARE(readWorldFile(path), WorldReading(ReadFailure{.kind = Kind::BadClass,
-                                                           .path = path,
-                                                           .line = 12,
-                                                           .element = u"class"_s,
-                                                           .detail = u"1"_s}));
+    QCOMPARE(worldReadAt(path), WorldReading(ReadFailure{.kind = Kind::BadClass,
+                                                         .path = path,
+                                                         .line = 12,
+                                                         .element = u"class"_s,
+                                                         .detail = u"1"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestWorldReading)

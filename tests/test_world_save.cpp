@@ -55,7 +55,7 @@ WorldSnapshot named(const QString &name)
 bool savesAs(uid_t user, const QString &folder, const std::optional<SaveFailure> &expected)
 {
     const pid_t saver = startAs(user, [&] {
-        const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
+        const std::optional<SaveFailure> failure = failureOf(saveWorld(exampleWorld(), folder));
         if (failure != expected)
             qWarning("%s", toString(failure));
         return failure == expected ? 0 : 1;
@@ -234,9 +234,9 @@ void TestWorldSave::tellsStorableNames()
 void TestWorldSave::writesTheWorldFile()
 {
     QTemporaryDir folder;
-    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder.path())), std::nullopt);
     QCOMPARE(contentOf(folder.filePath(u"svet.xml"_s)), exampleWorldFile());
-    QCOMPARE(saveWorld(paintedWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(paintedWorld(), folder.path())), std::nullopt);
     QVERIFY(contentOf(folder.filePath(u"svet.xml"_s))
                 .contains("\r\n<fld><id>25</id><t>2</t><u>Beru\x9Aka</u><c>3</c></fld>\r\n"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
@@ -261,9 +261,9 @@ void TestWorldSave::savesOneFileForOneName()
     QFETCH(QString, typed);
     QFETCH(QString, file);
     QTemporaryDir folder;
-    QCOMPARE(saveWorld(named(pasted), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(named(pasted), folder.path())), std::nullopt);
     QCOMPARE(filesIn(folder.path()), QStringList({file}));
-    QCOMPARE(saveWorld(named(typed), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(named(typed), folder.path())), std::nullopt);
     QCOMPARE(filesIn(folder.path()), QStringList({file}));
 }
 
@@ -272,9 +272,9 @@ void TestWorldSave::replacesAnOlderFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"svet.xml"_s);
     QVERIFY(writeFile(path, QByteArray(5000, 'x')));
-    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder.path())), std::nullopt);
     QCOMPARE(contentOf(path), exampleWorldFile());
-    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder.path())), std::nullopt);
     QCOMPARE(contentOf(path), exampleWorldFile());
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
@@ -298,7 +298,7 @@ void TestWorldSave::keepsTheFilesMode()
     QVERIFY(chmod(file.constData(), mode_t(mode)) == 0);
     struct stat before;
     QVERIFY(stat(file.constData(), &before) == 0);
-    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder.path())), std::nullopt);
     struct stat after;
     QVERIFY(stat(file.constData(), &after) == 0);
     QVERIFY(after.st_ino != before.st_ino);
@@ -312,7 +312,7 @@ void TestWorldSave::keepsTheFilesMode()
 void TestWorldSave::emptyNameWritesDotXml()
 {
     QTemporaryDir folder;
-    QCOMPARE(saveWorld(named(u""_s), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(named(u""_s), folder.path())), std::nullopt);
     const QByteArray bytes = contentOf(folder.filePath(u".xml"_s));
     QVERIFY(bytes.contains("\r\n<name></name>\r\n"));
 }
@@ -336,7 +336,7 @@ void TestWorldSave::refusedNameWritesNothing()
     const SaveFailure refused{.kind = SaveFailure::Kind::NameNotAFileName,
                               .file = folder + u"/"_s + name + u".xml"_s,
                               .text = name};
-    QCOMPARE(saveWorld(named(name), folder), refused);
+    QCOMPARE(failureOf(saveWorld(named(name), folder)), refused);
     QCOMPARE(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder + u"/sub"_s).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -375,7 +375,7 @@ void TestWorldSave::refusedSizeWritesNothing()
     WorldSnapshot world = startWorld(10, cols);
     world.settings[setting] = text;
     refused.file = folder.filePath(u"svet.xml"_s);
-    QCOMPARE(saveWorld(world, folder.path()), refused);
+    QCOMPARE(failureOf(saveWorld(world, folder.path())), refused);
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
@@ -386,7 +386,7 @@ void TestWorldSave::readOnlyFileIsKept()
     QVERIFY(writeFile(path, "old world"));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const SaveFailure refused{.kind = SaveFailure::Kind::ReadOnly, .file = path, .path = path};
-    QCOMPARE(saveWorld(paintedWorld(), folder.path()), refused);
+    QCOMPARE(failureOf(saveWorld(paintedWorld(), folder.path())), refused);
     QCOMPARE(contentOf(path), QByteArray("old world"));
     QCOMPARE(filesIn(folder.path()), QStringList({u"svet.xml"_s}));
 }
@@ -406,7 +406,8 @@ void TestWorldSave::failedWriteKeepsTheOldFile()
         ignoreFileSizeLimitSignal();
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const std::optional<SaveFailure> failure = saveWorld(paintedWorld(), folder.path());
+        const std::optional<SaveFailure> failure =
+            failureOf(saveWorld(paintedWorld(), folder.path()));
         const SaveFailure expected{
             .kind = SaveFailure::Kind::CannotWrite,
             .file = path,
@@ -453,7 +454,7 @@ void TestWorldSave::followsLinksToRegularFiles()
     const QStringList program = entriesOf(root.filePath(u"program"_s));
     const QStringList games = entriesOf(root.filePath(u"games"_s));
 
-    QCOMPARE(saveWorld(exampleWorld(), root.filePath(u"program"_s)), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), root.filePath(u"program"_s))), std::nullopt);
     QCOMPARE(contentOf(world), exampleWorldFile());
     QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
     QCOMPARE(entriesOf(root.filePath(u"games"_s)), games);
@@ -526,7 +527,7 @@ void TestWorldSave::refusesWhatIsNoRegularFile()
 
     refused.file = name;
     refused.path.replace(u"SANDBOX"_s, root.path());
-    QCOMPARE(saveWorld(paintedWorld(), root.filePath(u"program"_s)), refused);
+    QCOMPARE(failureOf(saveWorld(paintedWorld(), root.filePath(u"program"_s))), refused);
     QCOMPARE(entriesOf(root.filePath(u"program"_s)), program);
     QCOMPARE(entriesOf(root.filePath(u"other"_s)), other);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -557,7 +558,7 @@ void TestWorldSave::createsNoMissingFolder()
         .file = path,
         .path = path,
         .reason = {.cause = SystemReason::Cause::NoSuchEntry, .text = qt_error_string(ENOENT)}};
-    QCOMPARE(saveWorld(paintedWorld(), root.filePath(folder)), refused);
+    QCOMPARE(failureOf(saveWorld(paintedWorld(), root.filePath(folder))), refused);
     QCOMPARE(allEntriesOf(root.path()), QStringList());
 #else
     QSKIP("the save's walk through folders is POSIX");
@@ -589,7 +590,7 @@ void TestWorldSave::followsAsManyLinksAsTheKernel()
     QVERIFY(makeLink(u"../games/world.xml"_s, root.filePath(u"chain/%1"_s.arg(links - 1))));
 
     const std::optional<SaveFailure> failure =
-        saveWorld(exampleWorld(), root.filePath(u"program"_s));
+        failureOf(saveWorld(exampleWorld(), root.filePath(u"program"_s)));
     if (followed) {
         QCOMPARE(failure, std::nullopt);
         QCOMPARE(contentOf(world), exampleWorldFile());
@@ -651,7 +652,7 @@ void TestWorldSave::linksInSharedFolders()
         QVERIFY(lchown(QFile::encodeName(link).constData(), 4242, 4242) == 0);
 
     const QString folder = linkedFolder ? shared + u"/program"_s : shared;
-    const std::optional<SaveFailure> failure = saveWorld(exampleWorld(), folder);
+    const std::optional<SaveFailure> failure = failureOf(saveWorld(exampleWorld(), folder));
     if (followed) {
         QCOMPARE(failure, std::nullopt);
         QCOMPARE(contentOf(world), exampleWorldFile());
@@ -710,7 +711,7 @@ void TestWorldSave::crashedSavesLeaveNothing()
     }
     QVERIFY2(leftBehind, "no kill came between a temporary file's making and its renaming");
 
-    QCOMPARE(saveWorld(exampleWorld(), folder.path()), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder.path())), std::nullopt);
     QCOMPARE(contentOf(path), exampleWorldFile());
     QCOMPARE(allEntriesOf(folder.path()), kept);
 #else
@@ -771,7 +772,7 @@ void TestWorldSave::keepsWhatNoSaveLeftBehind()
     const OpenedEntries opened(folder);
 #endif
 
-    QCOMPARE(saveWorld(exampleWorld(), folder), std::nullopt);
+    QCOMPARE(failureOf(saveWorld(exampleWorld(), folder)), std::nullopt);
 #ifdef Q_OS_LINUX
     // A running save's file is opened to try its lock; nothing else is.
     QCOMPARE(opened.names().contains(name), kind == u"locked file"_s);

@@ -37,13 +37,21 @@ std::variant<QByteArray, ReadFailure> readOpenFile(QFile &file, const QString &p
     return bytes;
 }
 
+std::variant<FileContent, ReadFailure> stamped(std::variant<QByteArray, ReadFailure> read,
+                                               const FileStamp &stamp)
+{
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return FileContent{.bytes = std::move(*bytes), .stamp = stamp};
+    return std::get<ReadFailure>(std::move(read));
+}
+
 } // namespace
 
 #ifdef Q_OS_UNIX
 
 // Asked first, so that a socket is named as one rather than failing to open; the open
 // file is asked again, since the entry may have been replaced in between.
-std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint64 maxBytes)
+std::variant<FileContent, ReadFailure> readRegularFile(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat entry;
@@ -61,12 +69,12 @@ std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint6
         return failure(ReadFailure::Kind::Unreadable, path, systemReasonOf(errno));
     if (!S_ISREG(entry.st_mode))
         return notARegularFile(path, fileEntryOf(entry.st_mode));
-    return readOpenFile(file, path, entry.st_size, maxBytes);
+    return stamped(readOpenFile(file, path, entry.st_size, maxBytes), stampOf(entry));
 }
 
 #else
 
-std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint64 maxBytes)
+std::variant<FileContent, ReadFailure> readRegularFile(const QString &path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
@@ -74,7 +82,10 @@ std::variant<QByteArray, ReadFailure> readRegularFile(const QString &path, qint6
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(ReadFailure::Kind::Unreadable, path, lastSystemReason(file));
-    return readOpenFile(file, path, file.size(), maxBytes);
+    const std::optional<FileStamp> stamp = fileStampAt(path);
+    if (!stamp)
+        return failure(ReadFailure::Kind::Unreadable, path, lastSystemReason(file));
+    return stamped(readOpenFile(file, path, file.size(), maxBytes), *stamp);
 }
 
 #endif

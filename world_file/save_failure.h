@@ -21,6 +21,8 @@ struct SaveFailure
         CannotCreate,      // path: the file; reason: why
         CannotWrite,       // path: the file; reason: why
         ChangedDuringSave, // path: the file, or a folder on its way, found otherwise when used
+        FileExists,        // path: a file that the save was not to replace unasked
+        ChangedElsewhere,  // path: the file known to the saver, written by another since
     };
     using Entry = FileEntry;
 

@@ -4,10 +4,10 @@
 #include "replace_in_folder.h"
 
 // The name is resolved once; everything after acts through the folder found.
-std::optional<SaveFailure> writeWorldFile(const QString &path, const QByteArray &bytes)
+SaveResult writeWorldFile(const QString &path, const QByteArray &bytes, const ReplaceRule &rule)
 {
-    const std::variant<FolderEntry, SaveFailure> entry = walkToWorldFile(path);
-    if (const SaveFailure *refused = std::get_if<SaveFailure>(&entry))
+    const std::variant<FolderEntry, SaveFailure> found = walkToWorldFile(path);
+    if (const SaveFailure *refused = std::get_if<SaveFailure>(&found))
         return *refused;
-    return replaceInFolder(std::get<FolderEntry>(entry), bytes);
+    return replaceInFolder(std::get<FolderEntry>(found), bytes, rule);
 }

@@ -36,13 +36,17 @@ SaveFailure fileFailure(SaveFailure::Kind kind, const QString &path, SystemReaso
 
 // Where links need rights of their own (Windows), QSaveFile writes beside the file and
 // replaces it.
-std::optional<SaveFailure> writeWorldFile(const QString &path, const QByteArray &bytes)
+SaveResult writeWorldFile(const QString &path, const QByteArray &bytes, const ReplaceRule &rule)
 {
     const WorldFileTarget target = worldFileTarget(path);
     if (target.refusal)
-        return target.refusal;
+        return *target.refusal;
     if (isReadOnly(target.path))
         return fileFailure(SaveFailure::Kind::ReadOnly, target.path);
+    if (const std::optional<FileStamp> existing = fileStampAt(target.path)) {
+        if (const auto kept = refusalToReplace(rule, *existing))
+            return fileFailure(*kept, target.path);
+    }
     QSaveFile file(target.path);
     file.setDirectWriteFallback(true);
     // Unbuffered, because a buffered QSaveFile may commit a truncated file when its
@@ -56,5 +60,8 @@ std::optional<SaveFailure> writeWorldFile(const QString &path, const QByteArray 
         return fileFailure(SaveFailure::Kind::ChangedDuringSave, target.path);
     if (!writeAll(file, bytes) || !file.commit())
         return fileFailure(SaveFailure::Kind::CannotWrite, target.path, lastSystemReason(file));
-    return std::nullopt;
+    const std::optional<FileStamp> written = fileStampAt(target.path);
+    if (!written)
+        return fileFailure(SaveFailure::Kind::ChangedDuringSave, target.path);
+    return *written;
 }

@@ -12,13 +12,16 @@ std::variant<WorldSnapshot, ReadFailure> readWorldBytes(const QByteArray &bytes)
     return parseWorldText(std::get<QString>(text));
 }
 
-std::variant<WorldSnapshot, ReadFailure> readWorldFile(const QString &path)
+std::variant<WorldFile, ReadFailure> readWorldFile(const QString &path)
 {
-    const std::variant<QByteArray, ReadFailure> bytes = readRegularFile(path, maxWorldFileSize);
-    if (const ReadFailure *failure = std::get_if<ReadFailure>(&bytes))
+    const std::variant<FileContent, ReadFailure> file = readRegularFile(path, maxWorldFileSize);
+    if (const ReadFailure *failure = std::get_if<ReadFailure>(&file))
         return *failure;
-    std::variant<WorldSnapshot, ReadFailure> world = readWorldBytes(std::get<QByteArray>(bytes));
-    if (ReadFailure *failure = std::get_if<ReadFailure>(&world))
+    const FileContent &content = std::get<FileContent>(file);
+    std::variant<WorldSnapshot, ReadFailure> world = readWorldBytes(content.bytes);
+    if (ReadFailure *failure = std::get_if<ReadFailure>(&world)) {
         failure->path = path;
-    return world;
+        return std::move(*failure);
+    }
+    return WorldFile{.world = std::move(std::get<WorldSnapshot>(world)), .stamp = content.stamp};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_stamp.h"
 #include "read_failure.h"
 #include "world_snapshot.h"
 
@@ -20,5 +21,10 @@ inline constexpr qint64 maxWorldFileSize = 1024 * 1024;
 // anything the window could not have held: a size not of the size lists, a setting
 // longer than its box takes or broken over lines, a field painting could not leave.
 // A path is opened without waiting: what is not a regular file is refused unread.
-[[nodiscard]] std::variant<WorldSnapshot, ReadFailure> readWorldFile(const QString &path);
+struct WorldFile
+{
+    WorldSnapshot world;
+    FileStamp stamp; // of the file as it was read
+};
+[[nodiscard]] std::variant<WorldFile, ReadFailure> readWorldFile(const QString &path);
 [[nodiscard]] std::variant<WorldSnapshot, ReadFailure> readWorldBytes(const QByteArray &bytes);

@@ -34,24 +34,24 @@ Failure refusal(const WorldSnapshot &world)
     return std::nullopt;
 }
 
-Failure save(const WorldSnapshot &world, const QString &path)
+SaveResult save(const WorldSnapshot &world, const QString &path, const ReplaceRule &rule)
 {
     if (Failure refused = refusal(world))
-        return refused;
+        return *refused;
     // The width text is the map's column count, which numbers the fields of any map the
     // width list offers.
     const std::optional<QByteArray> bytes = worldFileBytes(world);
     Q_ASSERT(bytes);
-    return writeWorldFile(path, *bytes);
+    return writeWorldFile(path, *bytes, rule);
 }
 
 } // namespace
 
-std::optional<SaveFailure> saveWorld(const WorldSnapshot &world, const QString &folder)
+SaveResult saveWorld(const WorldSnapshot &world, const QString &folder, const ReplaceRule &rule)
 {
     const QString path = worldFilePath(folder, world.setting(WorldSetting::Name));
-    Failure failure = save(world, path);
-    if (failure)
+    SaveResult result = save(world, path, rule);
+    if (auto *failure = std::get_if<SaveFailure>(&result))
         failure->file = path;
-    return failure;
+    return result;
 }

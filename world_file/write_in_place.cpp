@@ -17,7 +17,7 @@ bool isTheFileFound(int fd, const struct stat &found)
 
 } // namespace
 
-std::optional<SaveFailure> writeInPlace(const FolderEntry &entry, const QByteArray &bytes)
+SaveResult writeInPlace(const FolderEntry &entry, const QByteArray &bytes)
 {
     const UniqueFd file(openat(entry.folder.get(), entry.name.constData(),
                                O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -27,5 +27,8 @@ std::optional<SaveFailure> writeInPlace(const FolderEntry &entry, const QByteArr
         return failureAt(entry, SaveFailure::Kind::ChangedDuringSave);
     if (const int error = writeAndSync(file.get(), bytes))
         return failureAt(entry, SaveFailure::Kind::CannotWrite, error);
-    return std::nullopt;
+    struct stat written;
+    if (fstat(file.get(), &written) != 0)
+        return failureAt(entry, SaveFailure::Kind::CannotWrite, errno);
+    return stampOf(written);
 }

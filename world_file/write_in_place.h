@@ -1,16 +1,13 @@
 #pragma once
 
 #include "folder_entry.h"
-#include "save_failure.h"
+#include "world_file_write.h"
 
 #include <QByteArray>
-
-#include <optional>
 
 // Writes bytes over the existing regular file of entry itself (written over, cut to
 // their length, synced), for a folder that takes no new file: not atomic, as a save
 // killed or failing halfway leaves the new bytes over the old ones, the file at least as
 // long as before and never empty. Refuses, as ChangedDuringSave, a file that is no
-// longer the one found. Returns none when the file was written.
-[[nodiscard]] std::optional<SaveFailure> writeInPlace(const FolderEntry &entry,
-                                                      const QByteArray &bytes);
+// longer the one found.
+[[nodiscard]] SaveResult writeInPlace(const FolderEntry &entry, const QByteArray &bytes);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the running program gets a file-size limit of 1000 bytes (prlimit), and
-# "Uložit" would write more over an older world. The editor must stay, a message must
-# say why in Czech, and the older file must stay as it was.
+# "Uložit" would write more over an older world, which the user lets it replace. The
+# editor must stay, a message must say why in Czech, and the older file must stay as it
+# was.
 # usage: save_past_size_limit.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -11,11 +12,14 @@ printf 'an older world\r\n' >"$E2E_DIR/svet.xml"
 prlimit --pid "$E2E_PID" --fsize=1000
 e2e_click_twips 2887 382 # "Uložit"
 
-message=$'Svět nebyl uložen do souboru\n„'"$E2E_DIR/svet.xml"$'“:\nsoubor nelze zapsat: soubor je příliš velký.'
-shows_message() {
-    [[ "$(e2e_atspi objects 2>/dev/null)" == *"$(printf 'label\t%s' "$message")"* ]]
+shows_label() {
+    [[ "$(e2e_atspi objects 2>/dev/null)" == *"$(printf 'label\t%s' "$1")"* ]]
 }
-e2e_wait_for "the message that the world was not saved" shows_message
+e2e_wait_for "the question before the older world is replaced" \
+    shows_label "Soubor „$E2E_DIR/svet.xml“ už existuje. Nahradit ho?"
+e2e_key alt+n # "Nahradit"
+message=$'Svět nebyl uložen do souboru\n„'"$E2E_DIR/svet.xml"$'“:\nsoubor nelze zapsat: soubor je příliš velký.'
+e2e_wait_for "the message that the world was not saved" shows_label "$message"
 
 if ! printf 'an older world\r\n' | cmp -s - "$E2E_DIR/svet.xml"; then
     echo "the older world file was changed" >&2

@@ -91,9 +91,17 @@ private:
 
     // Saving the world (form1_save.cpp).
     void cmdSave_Click();
-    // Saves the world, which is then unchanged. A failure returns the message that says
-    // why, not yet shown; it deletes itself when closed.
-    [[nodiscard]] QMessageBox *saveDocument();
+    // How a failed save's message is shown: over the window, or waited for as well.
+    enum class FailureShown
+    {
+        WindowModal,
+        Waited
+    };
+    // Saves the world, which is then unchanged, after asking before it replaces a file
+    // unseen. False when the user kept the file, or the save failed and its message
+    // showed.
+    bool saveDocument(FailureShown shown);
+    [[nodiscard]] bool mayReplace(const SaveFailure &refused);
 
     // Opening a world file (form1_open.cpp).
     void connectOpening();

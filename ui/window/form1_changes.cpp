@@ -33,12 +33,9 @@ bool Form1::mayLeaveWorld()
         return true;
     switch (askToSaveChanges(m_document.world().setting(WorldSetting::Name), this)) {
     case QMessageBox::Save:
-        if (QMessageBox *failure = saveDocument()) {
-            // Waited for, like the question: whoever asked goes on once the user has read why.
-            failure->exec();
-            return false;
-        }
-        return true;
+        // A failure's message is waited for, like the question: whoever asked goes on
+        // once the user has read why.
+        return saveDocument(FailureShown::Waited);
     case QMessageBox::Discard:
         return true;
     default: // Cancel, Escape or the box's own close button

@@ -4,7 +4,6 @@
 #include "world_reading.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +36,11 @@ void Form1::openWorld(const QString &path)
 {
     if (!mayLeaveWorld())
         return;
-    const std::variant<WorldSnapshot, ReadFailure> read = readWorldFile(path);
+    const std::variant<WorldFile, ReadFailure> read = readWorldFile(path);
     if (const auto *failure = std::get_if<ReadFailure>(&read)) {
         reportFailure(readFailureText(*failure), failure->path);
         return;
     }
-    m_document.open(std::get<WorldSnapshot>(read), QFileInfo(path).absolutePath());
+    const auto &[world, stamp] = std::get<WorldFile>(read);
+    m_document.open(world, path, stamp);
 }

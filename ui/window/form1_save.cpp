@@ -1,21 +1,76 @@
 #include "form1.h"
 
 #include "save_failure_text.h"
+#include "world_file_name.h"
 #include "world_save.h"
 
+#include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool asksToReplace(const SaveResult &result)
+{
+    const auto *refused = std::get_if<SaveFailure>(&result);
+    return refused && (refused->kind == SaveFailure::Kind::FileExists ||
+                       refused->kind == SaveFailure::Kind::ChangedElsewhere);
+}
+
+QString replaceQuestion(const SaveFailure &refused)
+{
+    const QString file = QDir::toNativeSeparators(refused.file);
+    if (refused.kind == SaveFailure::Kind::ChangedElsewhere)
+        return u"Soubor „%1“ mezitím změnil jiný program. Nahradit ho?"_s.arg(file);
+    return u"Soubor „%1“ už existuje. Nahradit ho?"_s.arg(file);
+}
+
+} // namespace
 
 void Form1::cmdSave_Click()
 {
-    if (QMessageBox *failure = saveDocument())
-        failure->open(); // window-modal and not waited for, as reportFailure shows one
+    saveDocument(FailureShown::WindowModal);
 }
 
-QMessageBox *Form1::saveDocument()
+// Another file of the world's name, or the world's own file written by another program
+// since, is replaced only on the user's word.
+bool Form1::saveDocument(FailureShown shown)
 {
-    if (const std::optional<SaveFailure> failure =
-            saveWorld(m_document.world(), m_document.folder()))
-        return failureMessage(saveFailureText(*failure), failure->file);
-    m_document.markSaved();
-    return nullptr;
+    const WorldSnapshot &world = m_document.world();
+    const QString &folder = m_document.folder();
+    const QString path = worldFilePath(folder, world.setting(WorldSetting::Name));
+    SaveResult saved = saveWorld(world, folder, m_document.replaceRuleFor(path));
+    if (asksToReplace(saved)) {
+        if (!mayReplace(std::get<SaveFailure>(saved)))
+            return false;
+        saved = saveWorld(world, folder);
+    }
+    if (const auto *failure = std::get_if<SaveFailure>(&saved)) {
+        QMessageBox *message = failureMessage(saveFailureText(*failure), failure->file);
+        if (shown == FailureShown::Waited)
+            message->exec();
+        else
+            message->open(); // window-modal and not waited for, as reportFailure shows one
+        return false;
+    }
+    m_document.markSaved(path, std::get<FileStamp>(saved));
+    return true;
+}
+
+bool Form1::mayReplace(const SaveFailure &refused)
+{
+    const std::unique_ptr<QMessageBox> box(failureMessage(replaceQuestion(refused), refused.file));
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Cancel);
+    QPushButton *replace = box->addButton(u"&Nahradit"_s, QMessageBox::AcceptRole);
+    box->button(QMessageBox::Cancel)->setText(u"&Zrušit"_s);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    box->exec();
+    return box->clickedButton() == replace;
 }

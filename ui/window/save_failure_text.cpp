@@ -42,6 +42,10 @@ QString reasonText(const SaveFailure &failure)
         return u"soubor nelze zapsat: "_s + systemReasonText(failure.reason);
     case SaveFailure::Kind::ChangedDuringSave:
         return u"soubor se během ukládání změnil."_s;
+    case SaveFailure::Kind::FileExists:
+        return u"soubor už existuje a nebyl nahrazen."_s;
+    case SaveFailure::Kind::ChangedElsewhere:
+        return u"soubor mezitím změnil jiný program a nebyl nahrazen."_s;
     }
     return {};
 }
