@@ -83,6 +83,11 @@ void WorldDocument::open(const WorldSnapshot &world, const QString &folder)
     updateModified();
 }
 
+void WorldDocument::setFolder(const QString &folder)
+{
+    m_folder = folder;
+}
+
 void WorldDocument::markSaved()
 {
     m_changes = UnsavedChanges(m_world);

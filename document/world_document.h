@@ -29,6 +29,8 @@ public:
     // Shows a world opened from a file in folder in place of this one, with a history of
     // its own and no changes. It is saved into that folder.
     void open(const WorldSnapshot &world, const QString &folder);
+    // The world is saved into folder from now on.
+    void setFolder(const QString &folder);
     // The world is as its file now holds it.
     void markSaved();
     // Whether a save would write other bytes than it would have written right after the

@@ -11,8 +11,9 @@
 // columns) into folder, named after the world, in Windows-1250 with a final line end,
 // as writeWorldFile writes: whole or not at all, a link followed to a regular file, an
 // existing file that is read-only left alone. Refuses, writing nothing, a name that
-// cannot be the file's name (isStorableWorldName), a width or height text that is not
-// the map's own column or row count, and whatever writeWorldFile refuses. Returns none
+// cannot be the file's name (isStorableWorldName) or has more characters, as a person
+// counts them, than the name box takes, a width or height text that is not the map's own
+// column or row count, and whatever writeWorldFile refuses. Returns none
 // when the file was written, otherwise what kept it from being written.
 [[nodiscard]] std::optional<SaveFailure> saveWorld(const WorldSnapshot &world,
                                                    const QString &folder);

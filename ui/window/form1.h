@@ -94,6 +94,15 @@ private:
     // Saves the world, which is then unchanged. A failure returns the message that says
     // why, not yet shown; it deletes itself when closed.
     [[nodiscard]] QMessageBox *saveDocument();
+    // Saves the world under name into folder; only once that succeeded does the world
+    // take that name and folder, and it is then unchanged. A failure changes nothing and
+    // returns the message as saveDocument does.
+    [[nodiscard]] QMessageBox *saveWorldAs(const QString &folder, const QString &name);
+
+    // Saving the world into a file the user chooses (form1_save_as.cpp).
+    void connectSavingAs();
+    void cmdSaveAs_Click();
+    void saveAsFile(const QString &path);
 
     // Opening a world file (form1_open.cpp).
     void connectOpening();
@@ -130,6 +139,7 @@ private:
     QLineEdit *txtUnitCount = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdOpen = nullptr;
+    QPushButton *cmdSaveAs = nullptr;
     // The text field that shows each world setting: a text box, or a list's own field.
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 };
