@@ -23,8 +23,9 @@ class QPushButton;
 
 // The editor's only window, a view of the world being edited (WorldDocument). It builds
 // its controls from the layout table, runs the start-up and connects every event to its
-// handler; the handlers of the palette, the painting, the status line, the save and the
-// open commands live in files of their own, as does how the window shows the world.
+// handler; the handlers of the palette, the painting, the status line, the save, the
+// save-as and the open commands live in files of their own, as does how the window shows
+// the world.
 class Form1 : public QWidget
 {
     Q_OBJECT
