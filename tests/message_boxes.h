@@ -50,6 +50,14 @@ inline QString readAndClose(FormWindow &w, QMessageBox *box,
     return message;
 }
 
+// Waits for the message that a command brings up, reads it and closes it (readAndClose).
+inline QString readTheMessage(FormWindow &w)
+{
+    if (!QTest::qWaitFor([&] { return w.form.findChild<QMessageBox *>() != nullptr; }))
+        return QStringLiteral("no message");
+    return readAndClose(w, w.form.findChild<QMessageBox *>());
+}
+
 // Clicks "Uložit" and, when a message shows, reads and closes it (readAndClose).
 inline QString saveAndReadTheMessage(FormWindow &w,
                                      const std::function<void(QMessageBox &)> &look = {})

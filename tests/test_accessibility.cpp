@@ -61,7 +61,8 @@ private slots:
     void boxesAreNamedByTheirLabels();
     void listsAreNamedByTheirLabelsNotTheirText_data();
     void listsAreNamedByTheirLabelsNotTheirText();
-    void openButtonTellsItsShortcut();
+    void buttonsTellTheirShortcuts_data();
+    void buttonsTellTheirShortcuts();
     void palettePicturesAreNamedByFieldType();
     void focusedMapCarriesTheName();
     void palettePicturesAreCheckedWhenSelected();
@@ -96,6 +97,7 @@ void TestAccessibility::boxesAreNamedByTheirLabels_data()
     QTest::newRow("description") << u"txtPopis"_s << u"Popis"_s;
     QTest::newRow("save button") << u"cmdSave"_s << u"Uložit"_s;
     QTest::newRow("open button") << u"cmdOpen"_s << u"Otevřít svět"_s;
+    QTest::newRow("save as button") << u"cmdSaveAs"_s << u"Uložit svět jako"_s;
     QTest::newRow("map") << u"plac"_s << u"Mapa světa"_s;
 }
 
@@ -135,17 +137,33 @@ void TestAccessibility::listsAreNamedByTheirLabelsNotTheirText()
     QCOMPARE(accessible->text(QAccessible::Value), value);
 }
 
-void TestAccessibility::openButtonTellsItsShortcut()
+void TestAccessibility::buttonsTellTheirShortcuts_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("Otevřít") << u"cmdOpen"_s << u"Otevřít svět ze souboru (Ctrl+O)"_s
+                             << u"Ctrl+O"_s;
+    QTest::newRow("Uložit jako") << u"cmdSaveAs"_s
+                                 << u"Uložit svět do jiného souboru (Ctrl+Shift+S)"_s
+                                 << u"Ctrl+Shift+S"_s;
+}
+
+void TestAccessibility::buttonsTellTheirShortcuts()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, description);
+    QFETCH(QString, keys);
     FormWindow w;
     QVERIFY(w.exposed());
-    QAccessibleInterface *button =
-        QAccessible::queryAccessibleInterface(&w.find<QWidget>(u"cmdOpen"_s));
-    QCOMPARE(button->text(QAccessible::Description), u"Otevřít svět ze souboru (Ctrl+O)"_s);
-    QVERIFY(button->actionInterface());
-    QCOMPARE(
-        button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-        QStringList{u"Ctrl+O"_s});
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(&w.find<QWidget>(button));
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QVERIFY(accessible->actionInterface());
+    QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
+                 QAccessibleActionInterface::pressAction()),
+             QStringList{keys});
 }
 
 void TestAccessibility::palettePicturesAreNamedByFieldType()

@@ -66,7 +66,8 @@ private slots:
     void textStandsAtTheTopOfItsBox();
     void windowIsFixed();
     void controlsStayInsideTheirContainers();
-    void openButtonStandsInFreeSpace();
+    void buttonsStandInFreeSpace_data();
+    void buttonsStandInFreeSpace();
     void tabOrderFollowsTheTabIndices();
     void choosingFromTheListResizes();
     void typedSizesDoNotResize_data();
@@ -321,18 +322,34 @@ void TestForm1Startup::controlsStayInsideTheirContainers()
     }
 }
 
-// Below the description and beside the picture: no other control moved to make room.
-void TestForm1Startup::openButtonStandsInFreeSpace()
+void TestForm1Startup::buttonsStandInFreeSpace_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Otevřít") << u"cmdOpen"_s << QRect(440, 248, 65, 19) // 6600, 3720, 975, 285
+                             << u"Otevřít…"_s;
+    QTest::newRow("Uložit jako") << u"cmdSaveAs"_s << QRect(440, 272, 65, 19) // 6600, 4080
+                                 << u"Uložit jako…"_s;
+}
+
+// Below the description and beside the picture: no other control moved to make room.
+void TestForm1Startup::buttonsStandInFreeSpace()
+{
+    QFETCH(QString, button);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
     FormWindow w;
     QVERIFY(w.exposed());
-    const auto &button = w.find<QPushButton>(u"cmdOpen"_s);
-    QCOMPARE(button.parentWidget(), &w.form);
-    QCOMPARE(button.geometry(), QRect(440, 248, 65, 19)); // 6600, 3720, 975, 285 twips
-    QCOMPARE(button.text(), u"Otevřít…"_s);
+    const auto &shown = w.find<QPushButton>(button);
+    QCOMPARE(shown.parentWidget(), &w.form);
+    QCOMPARE(shown.geometry(), place);
+    QCOMPARE(shown.text(), caption);
+    QVERIFY(w.form.rect().contains(shown.geometry()));
     for (const QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != &button)
-            QVERIFY2(!control->geometry().intersects(button.geometry()),
+        if (control != &shown)
+            QVERIFY2(!control->geometry().intersects(shown.geometry()),
                      qPrintable(control->objectName()));
     }
 }
@@ -342,7 +359,7 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
     FormWindow w;
     QVERIFY(w.exposed());
     QStringList order;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 19; ++i) {
         QWidget *focus = gui::focused();
         while (focus && focus->objectName().isEmpty())
             focus = focus->parentWidget();
@@ -353,7 +370,7 @@ void TestForm1Startup::tabOrderFollowsTheTabIndices()
              QStringList({u"plac"_s, u"imgField0"_s, u"imgField1"_s, u"imgField2"_s, u"imgField3"_s,
                           u"cmbVyska"_s, u"cmbSirka"_s, u"cmbUnits"_s, u"txtUnitCount"_s,
                           u"txtName"_s, u"cmdSave"_s, u"txtSpeed"_s, u"txtLimit"_s, u"txtAutor"_s,
-                          u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s, u"cmdOpen"_s}));
+                          u"txtMin"_s, u"txtMax"_s, u"txtPopis"_s, u"cmdOpen"_s, u"cmdSaveAs"_s}));
     QCOMPARE(gui::focused(), &w.plac());
 }
 

@@ -1,4 +1,5 @@
 #include "czech_translations.h"
+#include "file_dialogs.h"
 #include "form_window.h"
 #include "message_boxes.h"
 #include "qt_czech_translations.h"
@@ -22,34 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QFileDialog *openDialog()
-{
-    return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-}
-
-// Waits for the dialog that "Otevřít…" or Ctrl+O brings up, as a person waits for it.
-QFileDialog *waitForOpenDialog()
-{
-    if (!QTest::qWaitFor([] { return openDialog() != nullptr; }))
-        return nullptr;
-    QFileDialog *dialog = openDialog();
-    return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
-}
-
-// Types the path into the dialog's file name box and confirms it with Enter; the
-// dialog must then be gone for good.
-void choosePath(const QString &path)
-{
-    QPointer<QFileDialog> dialog = waitForOpenDialog();
-    QVERIFY(dialog);
-    auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-    QVERIFY(name);
-    gui::click(*name);
-    gui::typeText(path);
-    gui::pressAndRelease(Qt::Key_Return);
-    QVERIFY(QTest::qWaitFor([&] { return !dialog; }));
-}
 
 // Drags the data over the widget at its centre and lets go there, as a drag from a file
 // manager arrives: at the widget under the pointer, which hands it on to its parents if
@@ -181,14 +154,6 @@ QString brokenCopy(const FormWindow &w, const QByteArray &from, const QByteArray
 {
     const QString path = w.sandbox.filePath(u"broken.xml"_s);
     return writeFile(path, exampleWith(from, to)) ? path : QString();
-}
-
-// The message that comes up once the file was chosen, read and closed with its button.
-QString readTheMessage(FormWindow &w)
-{
-    if (!QTest::qWaitFor([&] { return w.form.findChild<QMessageBox *>() != nullptr; }))
-        return u"no message"_s;
-    return readAndClose(w, w.form.findChild<QMessageBox *>());
 }
 
 } // namespace
@@ -368,7 +333,7 @@ void TestOpenCommand::dialogOffersWorldsFromTheProgramFolder()
     FormWindow w;
     QVERIFY(w.exposed());
     gui::click(w.find<QPushButton>(u"cmdOpen"_s));
-    QFileDialog *dialog = waitForOpenDialog();
+    QFileDialog *dialog = waitForFileDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->parentWidget(), &w.form);
@@ -396,7 +361,7 @@ void TestOpenCommand::cancelledDialogChangesNothing()
     prepareAnotherWorld(w);
     const WindowState before(w);
     gui::click(w.find<QPushButton>(u"cmdOpen"_s));
-    QPointer<QFileDialog> dialog = waitForOpenDialog();
+    QPointer<QFileDialog> dialog = waitForFileDialog();
     QVERIFY(dialog);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !dialog; }));

@@ -42,6 +42,14 @@ void TestSaveFailureText::sentences_data()
            u"nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * ? \" < > | ani "
            u"řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, NUL, COM1 až "
            u"COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
+    QTest::newRow("name too long")
+        << SaveFailure{.kind = NameTooLong,
+                       .file = u"/home/eva/orvanta/Jarní louka u potoka 2.xml"_s,
+                       .text = u"Jarní louka u potoka 2"_s,
+                       .limit = 20}
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/Jarní louka u potoka 2.xml“:\n"
+           u"jméno „Jarní louka u potoka 2“ je příliš dlouhé. Jméno světa může mít nejvýše 20 "
+           u"znaků."_s;
     const std::pair<Entry, QString> entries[] = {{Entry::Folder, u"složka"_s},
                                                  {Entry::Device, u"zařízení"_s},
                                                  {Entry::NamedPipe, u"pojmenovaná roura"_s},

@@ -300,8 +300,8 @@ void TestWindowsBehaviour::usageAndVersionAreShownInTheSystemsBox()
 }
 
 // As Explorer passes several dropped files: each world is saved from its own window,
-// the first's from the program started, the second's from an editor of its own; a
-// name that begins with "-" is a file after "--".
+// the first's from the program started, the second's from an editor of its own, beside
+// the file it came from; a name that begins with "-" is a file after "--".
 void TestWindowsBehaviour::aFurtherWorldOpensInAnEditorOfItsOwn()
 {
     QTemporaryDir sandbox;
@@ -325,20 +325,22 @@ void TestWindowsBehaviour::aFurtherWorldOpensInAnEditorOfItsOwn()
     };
     QVERIFY(QTest::qWaitFor([&] { return (firstWindow = windowOf(orvanta.processId())); }, 30000));
     QVERIFY(QTest::qWaitFor([&] { return (further = visibleWindow(anotherEditor)); }, 30000));
-    QCOMPARE(textOf(further), u"Orvanta"_s);
+    QCOMPARE(textOf(further), u"druhy.xml – Orvanta"_s);
 
     // Side by side, as a person would put them, so that each "Uložit" can be seen.
     SetWindowPos(firstWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SetWindowPos(further, nullptr, 440, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    QVERIFY(savedInto(further, program.filePath(u"druhy.xml"_s)));
-    QVERIFY(savedInto(firstWindow, program.filePath(u"prvni.xml"_s)));
+    const QDir worlds(sandbox.path());
+    QVERIFY(savedInto(further, worlds.filePath(u"druhy.xml"_s)));
+    QVERIFY(savedInto(firstWindow, worlds.filePath(u"prvni.xml"_s)));
     PostMessageW(further, WM_CLOSE, 0, 0);
     PostMessageW(firstWindow, WM_CLOSE, 0, 0);
     QVERIFY(orvanta.waitForFinished(30000));
     QVERIFY(QTest::qWaitFor([&] { return !IsWindow(further); }, 30000));
 
-    QCOMPARE(contentOf(program.filePath(u"prvni.xml"_s)), first);
-    QCOMPARE(contentOf(program.filePath(u"druhy.xml"_s)), second);
+    QCOMPARE(contentOf(worlds.filePath(u"prvni.xml"_s)), first);
+    QCOMPARE(contentOf(worlds.filePath(u"druhy.xml"_s)), second);
+    QVERIFY(!program.exists(u"prvni.xml"_s) && !program.exists(u"druhy.xml"_s));
 }
 
 QTEST_MAIN(TestWindowsBehaviour)

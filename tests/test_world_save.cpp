@@ -151,6 +151,8 @@ private slots:
     void emptyNameWritesDotXml();
     void refusedNameWritesNothing_data();
     void refusedNameWritesNothing();
+    void nameLengthCountsCharacters_data();
+    void nameLengthCountsCharacters();
     void refusedSizeWritesNothing_data();
     void refusedSizeWritesNothing();
     void readOnlyFileIsKept();
@@ -340,6 +342,39 @@ void TestWorldSave::refusedNameWritesNothing()
     QCOMPARE(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(folder + u"/sub"_s).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestWorldSave::nameLengthCountsCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    const QString accented = u"e\u0301"_s; // one letter, two UTF-16 units
+    const QString ladybird = u"🐞"_s;       // one character, a surrogate pair
+    QTest::newRow("20 letters") << u"Jarní louka u potoka"_s << true;
+    QTest::newRow("21 letters") << u"Jarní louka u potoka2"_s << false;
+    QTest::newRow("20 letters with their accents apart") << accented.repeated(20) << true;
+    QTest::newRow("21 letters with their accents apart") << accented.repeated(21) << false;
+    QTest::newRow("20 emoji") << ladybird.repeated(20) << true;
+    QTest::newRow("21 emoji") << ladybird.repeated(21) << false;
+}
+
+// No longer than the name box takes, so that the file opens again.
+void TestWorldSave::nameLengthCountsCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString file = worldFilePath(folder.path(), name);
+    if (saved) {
+        QCOMPARE(failureOf(saveWorld(named(name), folder.path())), std::nullopt);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QFileInfo(file).fileName()});
+        return;
+    }
+    const SaveFailure refused{
+        .kind = SaveFailure::Kind::NameTooLong, .file = file, .text = name, .limit = 20};
+    QCOMPARE(failureOf(saveWorld(named(name), folder.path())), refused);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestWorldSave::refusedSizeWritesNothing_data()

@@ -1,5 +1,6 @@
 #include "world_save.h"
 
+#include "character_count.h"
 #include "world_file_name.h"
 #include "world_file_write.h"
 #include "world_text.h"
@@ -31,6 +32,10 @@ Failure refusal(const WorldSnapshot &world)
     const QString &name = world.setting(WorldSetting::Name);
     if (!isStorableWorldName(name))
         return SaveFailure{.kind = SaveFailure::Kind::NameNotAFileName, .text = name};
+    // The name box takes no more; a file saved with a longer name would not open again.
+    const int limit = worldSettings[std::size_t(WorldSetting::Name)].maxLength;
+    if (characterCount(name) > limit)
+        return SaveFailure{.kind = SaveFailure::Kind::NameTooLong, .text = name, .limit = limit};
     return std::nullopt;
 }
 

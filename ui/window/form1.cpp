@@ -110,6 +110,7 @@ void Form1::buildControls()
     nameForScreenReaders(controls);
     plac->setAccessibleName(u"Mapa světa"_s);
     cmdOpen->setAccessibleName(u"Otevřít svět"_s);
+    cmdSaveAs->setAccessibleName(u"Uložit svět jako"_s);
 }
 
 // One picture for each field type, named and described by it, in one exclusive group
@@ -143,6 +144,7 @@ void Form1::keepControls(const FormControls &controls)
     txtUnitCount = controls.get<QLineEdit>(u"txtUnitCount");
     cmdSave = controls.get<QPushButton>(u"cmdSave");
     cmdOpen = controls.get<QPushButton>(u"cmdOpen");
+    cmdSaveAs = controls.get<QPushButton>(u"cmdSaveAs");
     styleCredits(controls.get<QLabel>(u"Label7"), controls.get<QLabel>(u"Label5"),
                  controls.get<QLabel>(u"Label6"));
 }
@@ -164,6 +166,7 @@ void Form1::connectHandlers()
     cmdSave->setShortcut(QKeySequence::Save);
     connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
     connectOpening();
+    connectSavingAs();
     connectWorld();
     connectHistory();
 }

@@ -23,8 +23,9 @@ class QPushButton;
 
 // The editor's only window, a view of the world being edited (WorldDocument). It builds
 // its controls from the layout table, runs the start-up and connects every event to its
-// handler; the handlers of the palette, the painting, the status line, the save and the
-// open commands live in files of their own, as does how the window shows the world.
+// handler; the handlers of the palette, the painting, the status line, the save, the
+// save-as and the open commands live in files of their own, as does how the window shows
+// the world.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -97,11 +98,19 @@ private:
         WindowModal,
         Waited
     };
-    // Saves the world, which is then unchanged, after asking before it replaces a file
-    // unseen. False when the user kept the file, or the save failed and its message
-    // showed.
+    // Saves the world, which is then unchanged (saveWorldAs into its own folder).
     bool saveDocument(FailureShown shown);
+    // Saves the world under name into folder, after asking before it replaces a file
+    // unseen; only once that succeeded does the world take that name and folder, and it
+    // is then unchanged. False when the user kept the file, or the save failed and its
+    // message showed; the world is then as it was.
+    bool saveWorldAs(const QString &folder, const QString &name, FailureShown shown);
     [[nodiscard]] bool mayReplace(const SaveFailure &refused);
+
+    // Saving the world into a file the user chooses (form1_save_as.cpp).
+    void connectSavingAs();
+    void cmdSaveAs_Click();
+    void saveAsFile(const QString &path);
 
     // Opening a world file (form1_open.cpp).
     void connectOpening();
@@ -138,6 +147,7 @@ private:
     QLineEdit *txtUnitCount = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdOpen = nullptr;
+    QPushButton *cmdSaveAs = nullptr;
     // The text field that shows each world setting: a text box, or a list's own field.
     std::array<QLineEdit *, worldSettingCount> m_settingBoxes{};
 };

@@ -5,6 +5,7 @@
 #include "world_save.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,13 +37,19 @@ void Form1::cmdSave_Click()
     saveDocument(FailureShown::WindowModal);
 }
 
-// Another file of the world's name, or the world's own file written by another program
-// since, is replaced only on the user's word.
 bool Form1::saveDocument(FailureShown shown)
 {
-    const WorldSnapshot &world = m_document.world();
-    const QString &folder = m_document.folder();
-    const QString path = worldFilePath(folder, world.setting(WorldSetting::Name));
+    return saveWorldAs(m_document.folder(), m_document.world().setting(WorldSetting::Name), shown);
+}
+
+// Another file of the name, or the world's own file written by another program since, is
+// replaced only on the user's word. The name goes into its box, which hands it to the
+// world as typing does, and so to the title.
+bool Form1::saveWorldAs(const QString &folder, const QString &name, FailureShown shown)
+{
+    WorldSnapshot world = m_document.world();
+    world.settings[std::size_t(WorldSetting::Name)] = name;
+    const QString path = worldFilePath(folder, name);
     SaveResult saved = saveWorld(world, folder, m_document.replaceRuleFor(path));
     if (asksToReplace(saved)) {
         if (!mayReplace(std::get<SaveFailure>(saved)))
@@ -57,6 +64,7 @@ bool Form1::saveDocument(FailureShown shown)
             message->open(); // window-modal and not waited for, as reportFailure shows one
         return false;
     }
+    m_settingBoxes[std::size_t(WorldSetting::Name)]->setText(name);
     m_document.markSaved(path, std::get<FileStamp>(saved));
     return true;
 }

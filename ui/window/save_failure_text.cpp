@@ -25,6 +25,9 @@ QString reasonText(const SaveFailure &failure)
                u"\\ / : * ? \" < > | ani řídicí znaky a nesmí to být jméno zařízení "
                u"Windows (CON, PRN, AUX, NUL, COM1 až COM9, COM¹, COM², COM³, LPT1 až LPT9, "
                u"LPT¹, LPT², LPT³)."_s.arg(failure.text);
+    case SaveFailure::Kind::NameTooLong:
+        return u"jméno „%1“ je příliš dlouhé. Jméno světa může mít nejvýše %2 znaků."_s.arg(
+            failure.text, QString::number(failure.limit));
     case SaveFailure::Kind::NotARegularFile:
         return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, fileEntryText(failure.entry));
     case SaveFailure::Kind::DanglingLink:
