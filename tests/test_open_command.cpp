@@ -215,6 +215,12 @@ void TestOpenCommand::opensTheWorld()
     QCOMPARE(filesIn(worlds), QStringList({u"louka.xml"_s, u"svet.xml"_s}));
     QCOMPARE(contentOf(worlds + u"/svet.xml"_s), exampleWorldFile());
     QCOMPARE(filesIn(w.folder.path()), QStringList({u"Jarní louka.xml"_s}));
+    // The next open starts in the world's folder too.
+    gui::click(w.find<QPushButton>(u"cmdOpen"_s));
+    QFileDialog *dialog = waitForFileDialog();
+    QVERIFY(dialog);
+    QCOMPARE(QDir(dialog->directory()), QDir(worlds));
+    dialog->reject();
 }
 
 // A world larger than the one on show: the map grows, and every column is 250 twips wide.
