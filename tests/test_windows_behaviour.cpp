@@ -325,7 +325,8 @@ void TestWindowsBehaviour::aFurtherWorldOpensInAnEditorOfItsOwn()
     };
     QVERIFY(QTest::qWaitFor([&] { return (firstWindow = windowOf(orvanta.processId())); }, 30000));
     QVERIFY(QTest::qWaitFor([&] { return (further = visibleWindow(anotherEditor)); }, 30000));
-    QCOMPARE(textOf(further), u"druhy.xml – Orvanta"_s);
+    // Titled after its world once that is open.
+    QVERIFY(QTest::qWaitFor([&] { return textOf(further) == u"druhy.xml – Orvanta"_s; }, 30000));
 
     // Side by side, as a person would put them, so that each "Uložit" can be seen.
     SetWindowPos(firstWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

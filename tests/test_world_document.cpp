@@ -2,6 +2,7 @@
 #include "world_files.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -220,9 +221,10 @@ void TestWorldDocument::openReplacesTheWorldAndItsHistory()
     opened.settings[std::size_t(WorldSetting::Name)] = u"Jarní louka"_s;
     opened.cells[7] = u"2;Beruška;3"_s;
 
-    document.open(opened, u"/srv/svety/louka.xml"_s, {});
+    const QTemporaryDir root; // a path that is absolute on every system
+    document.open(opened, root.filePath(u"svety/louka.xml"_s), {});
     QCOMPARE(document.world(), opened);
-    QCOMPARE(document.folder(), u"/srv/svety"_s);
+    QCOMPARE(document.folder(), root.filePath(u"svety"_s));
     QCOMPARE(document.size(),
              (MapSize{.cols = 6, .rows = 4, .widthText = u"6"_s, .heightText = u"4"_s}));
     QCOMPARE(replaced.count(), 1);
@@ -367,22 +369,26 @@ void TestWorldDocument::historyKeepsAThousandSteps()
 // had then; a save moves the world to its file's folder.
 void TestWorldDocument::replacesUnaskedOnlyItsOwnFileAsItWas()
 {
-    WorldDocument document(u"/opt/orvanta"_s);
-    QCOMPARE(document.replaceRuleFor(u"/opt/orvanta/svet.xml"_s).known, std::nullopt);
+    const QTemporaryDir root; // paths that are absolute on every system
+    const auto place = [&](const QString &path) {
+        return root.filePath(path);
+    };
+    WorldDocument document(place(u"orvanta"_s));
+    QCOMPARE(document.replaceRuleFor(place(u"orvanta/svet.xml"_s)).known, std::nullopt);
     const FileStamp read{.device = 8, .file = 1200, .size = 540, .modified = 77};
-    document.open(startWorld(10, 10), u"/srv/svety/louka.xml"_s, read);
-    const ReplaceRule own = document.replaceRuleFor(u"/srv/svety/louka.xml"_s);
+    document.open(startWorld(10, 10), place(u"svety/louka.xml"_s), read);
+    const ReplaceRule own = document.replaceRuleFor(place(u"svety/louka.xml"_s));
     QVERIFY(!own.anyFile);
     QCOMPARE(own.known, read);
-    const ReplaceRule other = document.replaceRuleFor(u"/srv/svety/svet.xml"_s);
+    const ReplaceRule other = document.replaceRuleFor(place(u"svety/svet.xml"_s));
     QVERIFY(!other.anyFile);
     QCOMPARE(other.known, std::nullopt);
 
     const FileStamp written{.device = 8, .file = 1300, .size = 612, .modified = 90};
-    document.markSaved(u"/home/eva/svet.xml"_s, written);
-    QCOMPARE(document.folder(), u"/home/eva"_s);
-    QCOMPARE(document.replaceRuleFor(u"/home/eva/svet.xml"_s).known, written);
-    QCOMPARE(document.replaceRuleFor(u"/srv/svety/louka.xml"_s).known, std::nullopt);
+    document.markSaved(place(u"eva/svet.xml"_s), written);
+    QCOMPARE(document.folder(), place(u"eva"_s));
+    QCOMPARE(document.replaceRuleFor(place(u"eva/svet.xml"_s)).known, written);
+    QCOMPARE(document.replaceRuleFor(place(u"svety/louka.xml"_s)).known, std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestWorldDocument)
