@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -330,7 +331,7 @@ void TestForm1Startup::buttonsStandInFreeSpace_data()
 
     QTest::newRow("Otevřít") << u"cmdOpen"_s << QRect(440, 248, 65, 19) // 6600, 3720, 975, 285
                              << u"Otevřít…"_s;
-    QTest::newRow("Uložit jako") << u"cmdSaveAs"_s << QRect(440, 272, 65, 19) // 6600, 4080
+    QTest::newRow("Uložit jako") << u"cmdSaveAs"_s << QRect(440, 272, 81, 19) // 6600, 4080, 1215
                                  << u"Uložit jako…"_s;
 }
 
@@ -346,6 +347,10 @@ void TestForm1Startup::buttonsStandInFreeSpace()
     QCOMPARE(shown.parentWidget(), &w.form);
     QCOMPARE(shown.geometry(), place);
     QCOMPARE(shown.text(), caption);
+    // The caption whole, within the button's margins.
+    const int margin = shown.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &shown);
+    QVERIFY2(shown.fontMetrics().horizontalAdvance(caption) + margin <= shown.width(),
+             qPrintable(caption));
     QVERIFY(w.form.rect().contains(shown.geometry()));
     for (const QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control != &shown)

@@ -207,7 +207,7 @@ constexpr ControlLayout rows[]{
      .text = u"Otevřít…"},
     {.name = u"cmdSaveAs",
      .kind = Button,
-     .place = {.left = 6600, .top = 4080, .width = 975, .height = 285},
+     .place = {.left = 6600, .top = 4080, .width = 1215, .height = 285},
      .tabIndex = 41,
      .text = u"Uložit jako…"},
     {.name = u"lblStatus",
