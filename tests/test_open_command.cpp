@@ -176,6 +176,7 @@ private slots:
     void changedWorldIsAskedAbout();
     void fileWrittenByAnotherProgramIsAskedAbout_data();
     void fileWrittenByAnotherProgramIsAskedAbout();
+    void worldsFolderRemovedSinceTheOpen();
 };
 
 void TestOpenCommand::opensTheWorld_data()
@@ -541,6 +542,34 @@ void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout()
         QCOMPARE(saveAndReadTheMessage(w), QString());
         QCOMPARE(person.asked.size(), 1);
     }
+}
+
+// The folder a world came from, gone when it is saved: the save says why, writes nothing
+// elsewhere, and the world stays on show, unsaved, to be saved once the folder is back.
+void TestOpenCommand::worldsFolderRemovedSinceTheOpen()
+{
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QString worlds = w.sandbox.filePath(u"světy"_s);
+    const QString file = worlds + u"/svet.xml"_s;
+    QVERIFY(QDir().mkdir(worlds));
+    QVERIFY(QFile::copy(exampleWorldPath(), file));
+    QCOMPARE(dropOn(*w.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
+             Qt::CopyAction);
+    QTRY_COMPARE(w.plac().Cols(), 3);
+    gui::clickCell(w.plac(), 2, 0);
+    QVERIFY(QDir(worlds).removeRecursively());
+
+    QCOMPARE(saveAndReadTheMessage(w),
+             u"Svět nebyl uložen do souboru\n„%1“:\nsoubor nelze vytvořit: takový soubor nebo "
+             u"složka neexistuje."_s.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(filesIn(w.sandbox.path()), QStringList());
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    QCOMPARE(w.plac().TextMatrix(2, 0), u"0;;"_s);
+    QCOMPARE(w.form.windowHandle()->title(), u"svet.xml* – Orvanta"_s);
+    QVERIFY(QDir().mkdir(worlds));
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QVERIFY(contentOf(file).contains("<fld><id>6</id><t>0</t>"));
 }
 
 QTEST_MAIN(TestOpenCommand)
