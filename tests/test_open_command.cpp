@@ -508,6 +508,18 @@ void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout_data()
     QTest::newRow("a second editor, Zrušit") << secondEditor << false;
 }
 
+// Opens a copy of the example world at file, in a folder of its own made for it, by a
+// drop, and paints the field in row 2, column 0.
+void openPaintedCopy(FormWindow &w, const QString &file)
+{
+    QVERIFY(QDir().mkdir(QFileInfo(file).path()));
+    QVERIFY(QFile::copy(exampleWorldPath(), file));
+    QCOMPARE(dropOn(*w.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
+             Qt::CopyAction);
+    QTRY_COMPARE(w.plac().Cols(), 3);
+    gui::clickCell(w.plac(), 2, 0);
+}
+
 // A file written by another program since this window read it is replaced only on the
 // user's word, which the question asks for, saying why.
 void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout()
@@ -518,12 +530,7 @@ void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout()
     QVERIFY(w.exposed());
     const QString worlds = w.sandbox.filePath(u"světy"_s);
     const QString file = worlds + u"/svet.xml"_s;
-    QVERIFY(QDir().mkdir(worlds));
-    QVERIFY(QFile::copy(exampleWorldPath(), file));
-    QCOMPARE(dropOn(*w.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
-             Qt::CopyAction);
-    QTRY_COMPARE(w.plac().Cols(), 3);
-    gui::clickCell(w.plac(), 2, 0);
+    openPaintedCopy(w, file);
     other(file, worlds);
     const QByteArray written = contentOf(file);
 
@@ -552,12 +559,7 @@ void TestOpenCommand::worldsFolderRemovedSinceTheOpen()
     QVERIFY(w.exposed());
     const QString worlds = w.sandbox.filePath(u"světy"_s);
     const QString file = worlds + u"/svet.xml"_s;
-    QVERIFY(QDir().mkdir(worlds));
-    QVERIFY(QFile::copy(exampleWorldPath(), file));
-    QCOMPARE(dropOn(*w.plac().viewport(), *filesDragged({QUrl::fromLocalFile(file)})),
-             Qt::CopyAction);
-    QTRY_COMPARE(w.plac().Cols(), 3);
-    gui::clickCell(w.plac(), 2, 0);
+    openPaintedCopy(w, file);
     QVERIFY(QDir(worlds).removeRecursively());
 
     QCOMPARE(saveAndReadTheMessage(w),
