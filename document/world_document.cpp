@@ -40,6 +40,7 @@ WorldDocument::WorldDocument(const QString &folder, QObject *parent)
       m_heightTextOfSteps(m_world.setting(WorldSetting::Height)), m_changes(m_world)
 {
     m_history.setUndoLimit(stepLimit);
+    // Told at every step pushed, merged into the last one, undone or redone.
     connect(&m_history, &QUndoStack::indexChanged, this, &WorldDocument::updateModified);
 }
 
@@ -102,9 +103,8 @@ void WorldDocument::knowFile(const QString &path, const FileStamp &stamp)
 
 ReplaceRule WorldDocument::replaceRuleFor(const QString &path) const
 {
-    if (QFileInfo(path).absoluteFilePath() != m_file)
-        return {.anyFile = false, .known = std::nullopt};
-    return {.anyFile = false, .known = m_fileStamp};
+    const bool known = QFileInfo(path).absoluteFilePath() == m_file;
+    return {.anyFile = false, .known = known ? m_fileStamp : std::nullopt};
 }
 
 bool WorldDocument::isModified() const
@@ -161,7 +161,6 @@ void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QStr
     step->changeField(at, m_world.cell(at.row, at.col), text);
     setField(at, text);
     m_history.push(step);
-    updateModified();
 }
 
 void WorldDocument::beginStroke()
@@ -190,7 +189,6 @@ void WorldDocument::resizeMap(const MapSize &size, FieldAt current)
                            .col = std::uint8_t(std::min<int>(current.col, size.cols - 1))});
     setSize(size);
     m_history.push(step);
-    updateModified();
 }
 
 void WorldDocument::setField(FieldAt at, const QString &text)
