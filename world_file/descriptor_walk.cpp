@@ -9,6 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#endif
+
 namespace {
 
 constexpr int maxLinks = 40; // as many as the kernel follows in one path
@@ -51,14 +56,32 @@ bool mayFollow(const struct stat &link, int folder)
     return !shared || link.st_uid == geteuid() || link.st_uid == dir.st_uid;
 }
 
+// Most folders are reached through no link at all: the kernel then finds the folder in
+// one call, refusing any link on the way, and only a path with a link needs the walk a
+// name at a time. None where a link stands, the kernel cannot, or anything else fails:
+// the walk then finds out and tells why.
+UniqueFd openFolderWithoutLinks(const QByteArray &path)
+{
+#if __has_include(<linux/openat2.h>)
+    open_how how{};
+    how.flags = lookIntoOnly | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return UniqueFd(int(syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how)));
+#else
+    Q_UNUSED(path);
+    return UniqueFd();
+#endif
+}
+
 using Outcome = std::variant<FolderEntry, SaveFailure>;
 
 class Walk
 {
 public:
-    explicit Walk(const QByteArray &absolute) : m_folder(open("/", lookIntoOnly | O_CLOEXEC))
+    explicit Walk(const QByteArray &absolute) : m_pending(namesOf(absolute))
     {
-        m_pending = namesOf(absolute);
+        if (!startBesideTheFile())
+            m_folder = UniqueFd(open("/", lookIntoOnly | O_CLOEXEC));
     }
 
     Outcome run()
@@ -72,6 +95,21 @@ public:
     }
 
 private:
+    // Takes the folder that holds the file, when no link leads there.
+    bool startBesideTheFile()
+    {
+        const QByteArrayList folders = m_pending.mid(0, m_pending.size() - 1);
+        if (m_pending.isEmpty() || folders.contains(".."))
+            return false;
+        const QByteArray folder = '/' + folders.join('/');
+        m_folder = openFolderWithoutLinks(folder);
+        if (!m_folder.isOpen())
+            return false;
+        m_resolved = folders.isEmpty() ? QByteArray() : folder;
+        m_pending = m_pending.mid(m_pending.size() - 1);
+        return true;
+    }
+
     QString shown(const QByteArray &path) const
     {
         return QFile::decodeName(path.isEmpty() ? QByteArray("/") : path);

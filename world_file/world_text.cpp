@@ -5,6 +5,8 @@
 #include "windows1250.h"
 #include "world_elements.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -36,6 +38,15 @@ bool needsEscaping(QStringView raw)
 bool mayCompose(QStringView raw)
 {
     return std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 0x300; });
+}
+
+// Text that needs neither composing nor escaping, as nearly all text is.
+bool isPlain(QStringView raw)
+{
+    return std::all_of(raw.begin(), raw.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x300 && u != u'&' && u != u'<' && u != u'>';
+    });
 }
 
 void appendEscapedAsIs(QString &text, QStringView raw)
@@ -79,20 +90,20 @@ void appendEscaped(QString &text, QStringView raw)
 
 void appendStartTag(QString &text, QStringView name)
 {
-    text += u'<';
-    text += name;
-    text += u'>';
+    text += u'<' % name % u'>';
 }
 
 void appendEndTag(QString &text, QStringView name)
 {
-    text += u"</";
-    text += name;
-    text += u'>';
+    text += u"</" % name % u'>';
 }
 
 void appendElement(QString &text, QStringView name, QStringView content)
 {
+    if (isPlain(content)) { // in one piece
+        text += u'<' % name % u'>' % content % u"</" % name % u'>';
+        return;
+    }
     appendStartTag(text, name);
     appendEscaped(text, content);
     appendEndTag(text, name);
@@ -118,8 +129,7 @@ void appendNumber(QString &text, int number)
 void appendFieldRecord(QString &text, int id, QStringView cellText)
 {
     const auto [type, unit, count] = splitCellTextViews(cellText);
-    appendStartTag(text, fieldElement);
-    appendStartTag(text, fieldIdElement);
+    text += u'<' % fieldElement % u"><" % fieldIdElement % u'>';
     appendNumber(text, id);
     appendEndTag(text, fieldIdElement);
     appendElement(text, fieldTypeElement, type);
