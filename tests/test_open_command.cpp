@@ -2,6 +2,7 @@
 #include "file_dialogs.h"
 #include "form_window.h"
 #include "message_boxes.h"
+#include "permission_bits.h"
 #include "qt_czech_translations.h"
 #include "window_state.h"
 #include "world_files.h"
@@ -176,7 +177,9 @@ private slots:
     void changedWorldIsAskedAbout();
     void fileWrittenByAnotherProgramIsAskedAbout_data();
     void fileWrittenByAnotherProgramIsAskedAbout();
-    void worldsFolderRemovedSinceTheOpen();
+    void worldsFolderChangedSinceTheOpen_data();
+    void worldsFolderChangedSinceTheOpen();
+    void readOnlyFolderSinceTheOpenIsWrittenInPlace();
 };
 
 void TestOpenCommand::opensTheWorld_data()
@@ -553,25 +556,90 @@ void TestOpenCommand::fileWrittenByAnotherProgramIsAskedAbout()
 
 // The folder a world came from, gone when it is saved: the save says why, writes nothing
 // elsewhere, and the world stays on show, unsaved, to be saved once the folder is back.
-void TestOpenCommand::worldsFolderRemovedSinceTheOpen()
+void TestOpenCommand::worldsFolderChangedSinceTheOpen_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("name");   // typed into the name box after the open
+    QTest::addColumn<QString>("reason"); // the message's last line
+    QTest::newRow("removed") << u"removed"_s << u"svet"_s
+                             << u"soubor nelze vytvořit: takový soubor nebo složka neexistuje."_s;
+    QTest::newRow("made read-only, the world renamed")
+        << u"read-only"_s << u"louka"_s << u"soubor nelze vytvořit: k tomu nemáte oprávnění."_s;
+}
+
+// The world stays, unsaved, until the folder is as it was.
+void TestOpenCommand::worldsFolderChangedSinceTheOpen()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    const QString worlds = w.sandbox.filePath(u"světy"_s);
+    openPaintedCopy(w, worlds + u"/svet.xml"_s);
+    w.typeInto(u"txtName"_s, name);
+    const QString file = worlds + u"/%1.xml"_s.arg(name);
+    const WindowState before(w);
+    QString message;
+    if (change == u"removed"_s) {
+        QVERIFY(QDir(worlds).removeRecursively());
+        message = saveAndReadTheMessage(w);
+    } else {
+#ifdef Q_OS_LINUX
+        QVERIFY(makeFolderReadOnly(worlds));
+        const PermissionBitsKept asAnyUser;
+        QVERIFY(asAnyUser.holds());
+        message = saveAndReadTheMessage(w);
+#else
+        QSKIP("read-only folders as made here are Linux's");
+#endif
+    }
+
+    QCOMPARE(message, u"Svět nebyl uložen do souboru\n„%1“:\n%2"_s.arg(
+                          QDir::toNativeSeparators(file), reason));
+    QVERIFY(WindowState(w) == before);
+    QCOMPARE(w.form.windowHandle()->title(), u"%1.xml* – Orvanta"_s.arg(name));
+    QCOMPARE(filesIn(worlds), change == u"removed"_s ? QStringList() : QStringList{u"svet.xml"_s});
+    QCOMPARE(filesIn(w.sandbox.path()), QStringList());
+    QCOMPARE(filesIn(w.folder.path()), QStringList());
+    if (change == u"removed"_s)
+        QVERIFY(QDir().mkdir(worlds));
+    else
+        QVERIFY(
+            QFile::setPermissions(worlds, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QVERIFY(contentOf(file).contains("<fld><id>6</id><t>0</t>"));
+    QCOMPARE(w.form.windowHandle()->title(), u"%1.xml – Orvanta"_s.arg(name));
+}
+
+// A folder that takes no new file still lets its files be written: the world goes into
+// the same file, in place.
+void TestOpenCommand::readOnlyFolderSinceTheOpenIsWrittenInPlace()
+{
+#ifdef Q_OS_LINUX
     FormWindow w;
     QVERIFY(w.exposed());
     const QString worlds = w.sandbox.filePath(u"světy"_s);
     const QString file = worlds + u"/svet.xml"_s;
     openPaintedCopy(w, file);
-    QVERIFY(QDir(worlds).removeRecursively());
-
-    QCOMPARE(saveAndReadTheMessage(w),
-             u"Svět nebyl uložen do souboru\n„%1“:\nsoubor nelze vytvořit: takový soubor nebo "
-             u"složka neexistuje."_s.arg(QDir::toNativeSeparators(file)));
-    QCOMPARE(filesIn(w.sandbox.path()), QStringList());
-    QCOMPARE(filesIn(w.folder.path()), QStringList());
-    QCOMPARE(w.plac().TextMatrix(2, 0), u"0;;"_s);
-    QCOMPARE(w.form.windowHandle()->title(), u"svet.xml* – Orvanta"_s);
-    QVERIFY(QDir().mkdir(worlds));
-    QCOMPARE(saveAndReadTheMessage(w), QString());
+    struct stat opened;
+    QVERIFY(stat(QFile::encodeName(file).constData(), &opened) == 0);
+    QVERIFY(makeFolderReadOnly(worlds));
+    {
+        const PermissionBitsKept asAnyUser;
+        QVERIFY(asAnyUser.holds());
+        QCOMPARE(saveAndReadTheMessage(w), QString());
+    }
+    QVERIFY(QFile::setPermissions(worlds, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    struct stat saved;
+    QVERIFY(stat(QFile::encodeName(file).constData(), &saved) == 0);
+    QCOMPARE(saved.st_ino, opened.st_ino);
     QVERIFY(contentOf(file).contains("<fld><id>6</id><t>0</t>"));
+    QCOMPARE(filesIn(worlds), QStringList{u"svet.xml"_s});
+    QCOMPARE(w.form.windowHandle()->title(), u"svet.xml – Orvanta"_s);
+#else
+    QSKIP("read-only folders as made here are Linux's");
+#endif
 }
 
 QTEST_MAIN(TestOpenCommand)

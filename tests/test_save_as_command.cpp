@@ -2,6 +2,7 @@
 #include "file_dialogs.h"
 #include "form_window.h"
 #include "message_boxes.h"
+#include "permission_bits.h"
 #include "qt_czech_translations.h"
 #include "window_state.h"
 #include "world_files.h"
@@ -57,8 +58,8 @@ private slots:
     void savesUnderTheChosenName_data();
     void savesUnderTheChosenName();
     void dialogSuggestsTheWorldsFile();
-    void refusedNameChangesNothing_data();
-    void refusedNameChangesNothing();
+    void refusedChoiceChangesNothing_data();
+    void refusedChoiceChangesNothing();
     void cancelledDialogChangesNothing();
     void existingFileIsAskedAboutOnce_data();
     void existingFileIsAskedAboutOnce();
@@ -157,32 +158,48 @@ void TestSaveAsCommand::dialogSuggestsTheWorldsFile()
     QVERIFY(QTest::qWaitFor([&] { return !dialog; }));
 }
 
-void TestSaveAsCommand::refusedNameChangesNothing_data()
+void TestSaveAsCommand::refusedChoiceChangesNothing_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder"); // what becomes of it while the dialog is up
     QTest::addColumn<QString>("reason"); // the message's last line
 
     QTest::newRow("a character no file name holds")
-        << u"jaro|léto.xml"_s
+        << u"jaro|léto.xml"_s << QString()
         << u"jméno „jaro|léto“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * "
            u"? \" < > | ani řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, "
            u"NUL, COM1 až COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
     QTest::newRow("a device name")
-        << u"CON.xml"_s
+        << u"CON.xml"_s << QString()
         << u"jméno „CON“ nemůže být názvem souboru. Jméno nesmí obsahovat znaky \\ / : * ? \" < "
            u"> | ani řídicí znaky a nesmí to být jméno zařízení Windows (CON, PRN, AUX, NUL, "
            u"COM1 až COM9, COM¹, COM², COM³, LPT1 až LPT9, LPT¹, LPT², LPT³)."_s;
     QTest::newRow("21 characters")
-        << u"Jarní louka u potoka2.xml"_s
+        << u"Jarní louka u potoka2.xml"_s << QString()
         << u"jméno „Jarní louka u potoka2“ je příliš dlouhé. Jméno světa může mít nejvýše 20 "
            u"znaků."_s;
+    const QString accented = u"Louka á"_s + u"\u0301"_s.repeated(30); // 31 on the a
+    QTest::newRow("31 accents on a letter")
+        << accented + u".xml"_s << QString()
+        << u"jméno „%1“ má na jednom znaku víc kombinujících znamének (diakritiky), než pole "
+           u"jména pojme (nejvýš 30 za sebou)."_s.arg(accented);
+    QTest::newRow("the folder removed") << u"louka.xml"_s << u"removed"_s
+                                        << u"soubor nelze vytvořit: takový soubor nebo složka "
+                                           u"neexistuje."_s;
+    QTest::newRow("a read-only folder")
+        << u"louka.xml"_s << u"read-only"_s << u"soubor nelze vytvořit: k tomu nemáte oprávnění."_s;
 }
 
 // The name box, the title, the folder that "Uložit" writes into and every file stay.
-void TestSaveAsCommand::refusedNameChangesNothing()
+void TestSaveAsCommand::refusedChoiceChangesNothing()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, folder);
     QFETCH(QString, reason);
+#ifndef Q_OS_LINUX
+    if (folder == u"read-only"_s)
+        QSKIP("read-only folders as made here are Linux's");
+#endif
     FormWindow w;
     QVERIFY(w.exposed());
     w.typeInto(u"txtName"_s, u"Louka"_s);
@@ -194,9 +211,25 @@ void TestSaveAsCommand::refusedNameChangesNothing()
     const QString worlds = otherFolder(w);
     QVERIFY(!worlds.isEmpty());
     pressKeys(w, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    choosePath(worlds + u"/"_s + typed);
+    QVERIFY(waitForFileDialog());
+    if (folder == u"removed"_s)
+        QVERIFY(QDir(worlds).removeRecursively());
+    QString message;
+    {
+#ifdef Q_OS_LINUX
+        if (folder == u"read-only"_s)
+            QVERIFY(makeFolderReadOnly(worlds));
+        const PermissionBitsKept asAnyUser;
+        QVERIFY(asAnyUser.holds());
+#endif
+        choosePath(worlds + u"/"_s + typed);
+        message = readTheMessage(w);
+    }
+    if (folder == u"read-only"_s)
+        QVERIFY(
+            QFile::setPermissions(worlds, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString file = QDir::toNativeSeparators(worlds + u"/"_s + typed);
-    QCOMPARE(readTheMessage(w), u"Svět nebyl uložen do souboru\n„%1“:\n%2"_s.arg(file, reason));
+    QCOMPARE(message, u"Svět nebyl uložen do souboru\n„%1“:\n%2"_s.arg(file, reason));
     QVERIFY(WindowState(w) == before);
     QCOMPARE(w.field(u"txtName"_s).text(), u"Louka"_s);
     QCOMPARE(title(w), u"Louka.xml* – Orvanta"_s);

@@ -50,6 +50,14 @@ void TestSaveFailureText::sentences_data()
         << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/Jarní louka u potoka 2.xml“:\n"
            u"jméno „Jarní louka u potoka 2“ je příliš dlouhé. Jméno světa může mít nejvýše 20 "
            u"znaků."_s;
+    QTest::newRow("name with too many marks")
+        << SaveFailure{.kind = NameTooManyMarks,
+                       .file = u"/home/eva/orvanta/Louka \u0344\u0344.xml"_s,
+                       .text = u"Louka \u0344\u0344"_s,
+                       .limit = 30}
+        << u"Svět nebyl uložen do souboru\n„/home/eva/orvanta/Louka \u0344\u0344.xml“:\n"
+           u"jméno „Louka \u0344\u0344“ má na jednom znaku víc kombinujících znamének "
+           u"(diakritiky), než pole jména pojme (nejvýš 30 za sebou)."_s;
     const std::pair<Entry, QString> entries[] = {{Entry::Folder, u"složka"_s},
                                                  {Entry::Device, u"zařízení"_s},
                                                  {Entry::NamedPipe, u"pojmenovaná roura"_s},

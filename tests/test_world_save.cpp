@@ -347,32 +347,39 @@ void TestWorldSave::refusedNameWritesNothing()
 void TestWorldSave::nameLengthCountsCharacters_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("limit"); // that the name is refused for passing; 0 when it is saved
     const QString accented = u"e\u0301"_s; // one letter, two UTF-16 units
     const QString ladybird = u"🐞"_s;       // one character, a surrogate pair
-    QTest::newRow("20 letters") << u"Jarní louka u potoka"_s << true;
-    QTest::newRow("21 letters") << u"Jarní louka u potoka2"_s << false;
-    QTest::newRow("20 letters with their accents apart") << accented.repeated(20) << true;
-    QTest::newRow("21 letters with their accents apart") << accented.repeated(21) << false;
-    QTest::newRow("20 emoji") << ladybird.repeated(20) << true;
-    QTest::newRow("21 emoji") << ladybird.repeated(21) << false;
+    QTest::newRow("20 letters") << u"Jarní louka u potoka"_s << 0;
+    QTest::newRow("21 letters") << u"Jarní louka u potoka2"_s << 20;
+    QTest::newRow("20 letters with their accents apart") << accented.repeated(20) << 0;
+    QTest::newRow("21 letters with their accents apart") << accented.repeated(21) << 20;
+    QTest::newRow("20 emoji") << ladybird.repeated(20) << 0;
+    QTest::newRow("21 emoji") << ladybird.repeated(21) << 20;
+    QTest::newRow("30 accents on a letter") << u"a"_s + u"\u0301"_s.repeated(30) << 0;
+    QTest::newRow("31 accents on a letter") << u"a"_s + u"\u0301"_s.repeated(31) << 30;
+    QTest::newRow("16 accents that are two each") << u"Louka "_s + u"\u0344"_s.repeated(16) << 30;
 }
 
-// No longer than the name box takes, so that the file opens again.
+// No longer than the name box takes, nor with more accents on a letter, so that the file
+// opens again.
 void TestWorldSave::nameLengthCountsCharacters()
 {
     QFETCH(QString, name);
-    QFETCH(bool, saved);
+    QFETCH(int, limit);
     QTemporaryDir folder;
     const QString file = worldFilePath(folder.path(), name);
-    if (saved) {
+    if (limit == 0) {
         QCOMPARE(failureOf(saveWorld(named(name), folder.path())), std::nullopt);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
                  QStringList{QFileInfo(file).fileName()});
         return;
     }
-    const SaveFailure refused{
-        .kind = SaveFailure::Kind::NameTooLong, .file = file, .text = name, .limit = 20};
+    const SaveFailure refused{.kind = limit == 20 ? SaveFailure::Kind::NameTooLong
+                                                  : SaveFailure::Kind::NameTooManyMarks,
+                              .file = file,
+                              .text = name,
+                              .limit = limit};
     QCOMPARE(failureOf(saveWorld(named(name), folder.path())), refused);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -14,6 +14,7 @@ struct SaveFailure
         HeightNotOfTheMap, // text: the height text; mapSize: the map's row count
         NameNotAFileName,  // text: the world's name
         NameTooLong,       // text: the world's name; limit: the most characters it may have
+        NameTooManyMarks,  // text: the world's name; limit: the most marks on one letter
         NotARegularFile,   // path: what the links lead to; entry: what it is instead
         DanglingLink,      // path: the missing file the link leads to
         TooManyLinks,      // path: the link past the limit, where links in a loop end too
@@ -32,7 +33,7 @@ struct SaveFailure
     QString path = {}; // the entry concerned, in Qt's notation
     QString text = {}; // the setting text concerned
     int mapSize = 0;   // what the width or height text must say
-    int limit = 0;     // characters as a person counts them (a letter with its accents)
+    int limit = 0;     // characters as a person counts them (a letter with its accents), or marks
     Entry entry = Entry::Special;
     SystemReason reason = {}; // what the system said
 

@@ -1,6 +1,7 @@
 #include "world_save.h"
 
 #include "character_count.h"
+#include "combining_marks.h"
 #include "world_file_name.h"
 #include "world_file_write.h"
 #include "world_text.h"
@@ -36,6 +37,10 @@ Failure refusal(const WorldSnapshot &world)
     const int limit = worldSettings[std::size_t(WorldSetting::Name)].maxLength;
     if (characterCount(name) > limit)
         return SaveFailure{.kind = SaveFailure::Kind::NameTooLong, .text = name, .limit = limit};
+    if (excessCombiningMark(name) < name.size()) {
+        return SaveFailure{
+            .kind = SaveFailure::Kind::NameTooManyMarks, .text = name, .limit = maxCombiningMarks};
+    }
     return std::nullopt;
 }
 

@@ -28,6 +28,10 @@ QString reasonText(const SaveFailure &failure)
     case SaveFailure::Kind::NameTooLong:
         return u"jméno „%1“ je příliš dlouhé. Jméno světa může mít nejvýše %2 znaků."_s.arg(
             failure.text, QString::number(failure.limit));
+    case SaveFailure::Kind::NameTooManyMarks:
+        return u"jméno „%1“ má na jednom znaku víc kombinujících znamének (diakritiky), než pole "
+               u"jména pojme (nejvýš %2 za sebou)."_s.arg(failure.text,
+                                                          QString::number(failure.limit));
     case SaveFailure::Kind::NotARegularFile:
         return u"„%1“ je %2, ne obyčejný soubor."_s.arg(shownPath, fileEntryText(failure.entry));
     case SaveFailure::Kind::DanglingLink:
