@@ -57,6 +57,7 @@ public:
         Paint,
         Clear,
         Stroke,
+        Fill,
         Resize
     };
 
