@@ -176,7 +176,6 @@ void BM_Fill(benchmark::State &state)
     QWindow *window = form.windowHandle();
     for (auto _ : state) {
         QTest::keyClick(window, Qt::Key_Space, Qt::ShiftModifier);
-        grid->Refresh();
         QCoreApplication::processEvents();
         state.PauseTiming();
         if (grid->TextMatrix(14, 14) != QStringLiteral("0;;"))
