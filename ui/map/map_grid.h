@@ -114,7 +114,7 @@ private:
 
     MapGridModel *m_model;
     PendingClick m_pendingClick = PendingClick::None;
-    // The left press's cell, where the pointer last was since, on the grid or off it,
+    // The last press's cell, where the pointer last was since, on the grid or off it,
     // whether a stroke is on and the cells it has painted.
     QPoint m_pressedCell;
     QPointF m_dragPoint;
