@@ -24,7 +24,7 @@ private:
     [[nodiscard]] bool fieldDiffers(const WorldSnapshot &world, int index) const;
 
     WorldSnapshot m_saved;
-    std::bitset<worldSettingCount> m_settings;     // those whose element differs
+    std::bitset<worldSettingCount> m_settings; // those whose element differs
     std::bitset<maxMapSide * maxMapSide> m_fields; // by index, while the size is the same
     bool m_sizeDiffers = false;
 };
