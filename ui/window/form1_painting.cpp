@@ -47,9 +47,10 @@ void Form1::plac_ShiftClick()
 
 void Form1::plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers)
 {
-    if ((keyCode == enterKey || keyCode == spaceKey) && modifiers.testFlag(Qt::ShiftModifier))
+    const bool paints = keyCode == enterKey || keyCode == spaceKey;
+    if (paints && modifiers.testFlag(Qt::ShiftModifier))
         FillCurrentArea();
-    else if (keyCode == enterKey || keyCode == spaceKey)
+    else if (paints)
         PaintCurrentCell();
     else if (keyCode == pickKey)
         PickCurrentCell();
