@@ -156,6 +156,39 @@ void BM_Stroke(benchmark::State &state)
 }
 BENCHMARK(BM_Stroke);
 
+// Shift+Space on the empty 15 × 15 map, which fills all of it, and the repaint; the
+// fill is taken back between the runs, unmeasured.
+void BM_Fill(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    Form1 form(folder.path());
+    showUntilExposed(form);
+    auto *width = form.findChild<QComboBox *>(QStringLiteral("cmbSirka"));
+    auto *height = form.findChild<QComboBox *>(QStringLiteral("cmbVyska"));
+    for (QComboBox *side : {width, height}) {
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(side, Qt::Key_Down);
+    }
+    MapGrid *grid = form.findChild<MapGrid *>();
+    if (grid->Rows() != 15 || grid->Cols() != 15)
+        state.SkipWithError("the map is not 15 × 15");
+    grid->setFocus();
+    QWindow *window = form.windowHandle();
+    for (auto _ : state) {
+        QTest::keyClick(window, Qt::Key_Space, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (grid->TextMatrix(14, 14) != QStringLiteral("0;;"))
+            state.SkipWithError("the fill did not reach the far corner");
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        if (!grid->TextMatrix(14, 14).isEmpty())
+            state.SkipWithError("the fill was not taken back");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Fill);
+
 // Only the grid's part of an open: the cells' texts as the open left them, taken
 // beforehand and set again, and the repaint.
 void BM_Open_Floor(benchmark::State &state)

@@ -19,6 +19,8 @@ QString textOf(MapStep::Kind kind)
         return u"Vymazání"_s;
     case MapStep::Kind::Stroke:
         return u"Tah"_s;
+    case MapStep::Kind::Fill:
+        return u"Vyplnění"_s;
     case MapStep::Kind::Resize:
         return {}; // named by the side it changes (setSizes)
     }
@@ -97,6 +99,7 @@ int MapStep::id() const
         return paintId;
     case Kind::Stroke:
         return strokeId;
+    case Kind::Fill:
     case Kind::Resize:
         return -1;
     }
@@ -112,6 +115,7 @@ bool MapStep::takesIn(const MapStep &other) const
     case Kind::Stroke:
         return other.m_kind == Kind::Stroke && other.m_stroke == m_stroke;
     case Kind::Clear:
+    case Kind::Fill:
     case Kind::Resize:
         return false;
     }

@@ -57,6 +57,7 @@ public:
         Paint,
         Clear,
         Stroke,
+        Fill,
         Resize
     };
 
@@ -75,8 +76,8 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
 private:
-    // Indexes into m_texts: a stroke or a shrink of many fields keeps each distinct text
-    // once.
+    // Indexes into m_texts: a stroke, a fill or a shrink of many fields keeps each
+    // distinct text once.
     struct Change
     {
         FieldAt at;

@@ -1,5 +1,7 @@
 #include "world_document.h"
 
+#include "fill_area.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -155,11 +157,25 @@ void WorldDocument::clearField(FieldAt at)
     recordFieldChange(MapStep::Kind::Clear, at, {});
 }
 
+void WorldDocument::fillArea(FieldAt at, const QString &text)
+{
+    if (m_world.cell(at.row, at.col) != text)
+        recordFieldChanges(MapStep::Kind::Fill, at, areaOf(m_world, at), text);
+}
+
 void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text)
 {
+    recordFieldChanges(kind, at, {at}, text);
+}
+
+void WorldDocument::recordFieldChanges(MapStep::Kind kind, FieldAt at,
+                                       const std::vector<FieldAt> &fields, const QString &text)
+{
     auto *step = new MapStep(*this, kind, at, m_strokes);
-    step->changeField(at, m_world.cell(at.row, at.col), text);
-    setField(at, text);
+    for (FieldAt field : fields) {
+        step->changeField(field, m_world.cell(field.row, field.col), text);
+        setField(field, text);
+    }
     m_history.push(step);
 }
 

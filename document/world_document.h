@@ -50,6 +50,9 @@ public:
     // Each a step of the history, or a part of the stroke that is on.
     void paintField(FieldAt at, const QString &text);
     void clearField(FieldAt at);
+    // Gives text to every field of the area that the field at `at` belongs to (areaOf), as
+    // one step; none when that field holds text already, as the whole area then does.
+    void fillArea(FieldAt at, const QString &text);
     // A stroke's paints make one step.
     void beginStroke();
     void endStroke();
@@ -76,6 +79,8 @@ private:
     void showCurrentField(FieldAt at) override;
     void changeSetting(WorldSetting which, const QString &text);
     void recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text);
+    void recordFieldChanges(MapStep::Kind kind, FieldAt at, const std::vector<FieldAt> &fields,
+                            const QString &text);
     void updateModified();
     void knowFile(const QString &path, const FileStamp &stamp);
 

@@ -7,6 +7,8 @@
 #include "drawing/frame_style.h"
 #include "gui_driver.h"
 #include "window/form1.h"
+#include "world_files.h"
+#include "world_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -105,6 +107,36 @@ struct FormWindow
         popup->scrollTo(index);
         gui::click(*popup->viewport(), popup->visualRect(index).center());
         QCOMPARE(box.currentText(), item);
+    }
+
+    // Chooses the unit from the list, or types one that the list does not offer.
+    void enterUnit(const QString &unit) const
+    {
+        if (list(QStringLiteral("cmbUnits")).findText(unit) >= 0)
+            choose(QStringLiteral("cmbUnits"), unit);
+        else
+            typeInto(QStringLiteral("cmbUnits"), unit);
+    }
+
+    // The field type, unit and count that painting lays, chosen and typed.
+    void choosePaint(int type, const QString &unit, const QString &count) const
+    {
+        selectFieldType(type);
+        enterUnit(unit);
+        typeInto(QStringLiteral("txtUnitCount"), count);
+    }
+
+    // Opens a world of that size whose fields hold the texts, row by row, from a file
+    // written into the sandbox.
+    [[nodiscard]] bool openMap(int rows, int cols, const QList<QString> &cells)
+    {
+        WorldSnapshot world = startWorld(rows, cols);
+        world.cells = cells;
+        const QString path = sandbox.filePath(QStringLiteral("mapa.xml"));
+        if (!writeFile(path, worldFileBytes(world).value_or(QByteArray())))
+            return false;
+        form.openWorld(path);
+        return plac().Rows() == rows && plac().Cols() == cols;
     }
 
     static QDir programFolder(const QTemporaryDir &sandbox, const QString &below = {})

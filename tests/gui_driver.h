@@ -49,6 +49,16 @@ inline void click(const QWidget &widget)
     click(widget, widget.rect().center());
 }
 
+// A left click with Shift held through it: the key goes down before the press and comes
+// up after the release, at the widget with the focus.
+inline void shiftClick(const QWidget &widget, QPoint at)
+{
+    QWindow *window = windowOf(widget);
+    QTest::keyPress(window, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, inWindow(widget, at));
+    QTest::keyRelease(window, Qt::Key_Shift);
+}
+
 // The toolkit delivers press, release, double-click, release.
 inline void doubleClick(const QWidget &widget, QPoint at)
 {
@@ -77,6 +87,16 @@ inline QPoint cellCentre(const MapGrid &grid, int row, int col)
 inline void clickCell(const MapGrid &grid, int row, int col)
 {
     click(*grid.viewport(), cellCentre(grid, row, col));
+}
+
+inline void shiftClickCell(const MapGrid &grid, int row, int col)
+{
+    shiftClick(*grid.viewport(), cellCentre(grid, row, col));
+}
+
+inline void rightClickCell(const MapGrid &grid, int row, int col)
+{
+    click(*grid.viewport(), cellCentre(grid, row, col), Qt::RightButton);
 }
 
 inline void doubleClickCell(const MapGrid &grid, int row, int col)

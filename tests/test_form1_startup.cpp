@@ -570,7 +570,10 @@ void TestForm1Startup::gridShowsItsToolTip()
     QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid.viewport(), &help);
     QTRY_COMPARE(QToolTip::text(),
-                 u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
+                 u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)\n"
+                 u"Shift+klik, Shift+mezerník, Shift+Enter = vyplnění oblasti stejných políček\n"
+                 u"pravý klik, K = převzetí obsahu políčka do palety\n"
+                 u"1–4 = výběr typu pole"_s);
 }
 
 QTEST_MAIN(TestForm1Startup)

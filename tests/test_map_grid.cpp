@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,6 +32,8 @@ struct GridWindow
         };
         QObject::connect(grid, &MapGrid::SelChange, [=] { logWithCell(u"SelChange"_s); });
         QObject::connect(grid, &MapGrid::Click, [=] { logWithCell(u"Click"_s); });
+        QObject::connect(grid, &MapGrid::ShiftClick, [=] { logWithCell(u"ShiftClick"_s); });
+        QObject::connect(grid, &MapGrid::RightClick, [=] { logWithCell(u"RightClick"_s); });
         QObject::connect(grid, &MapGrid::DblClick, [=] { logWithCell(u"DblClick"_s); });
         QObject::connect(grid, &MapGrid::strokeStarted, [=] { logWithCell(u"strokeStarted"_s); });
         QObject::connect(grid, &MapGrid::strokeFinished, [=] { logWithCell(u"strokeFinished"_s); });
@@ -47,7 +51,12 @@ struct GridWindow
     QStringList log;
 };
 
+// Something a person does on the grid.
+using Edit = std::function<void(GridWindow &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestMapGrid : public QObject
 {
@@ -57,7 +66,8 @@ private slots:
     void clickMakesTheCellCurrentFirst();
     void startCellRaisesNoSelChange();
     void doubleClickRaisesOneClick();
-    void otherButtonsDoNotClick();
+    void eachButtonRaisesItsClick_data();
+    void eachButtonRaisesItsClick();
     void strokeClicksEachCellOnce_data();
     void strokeClicksEachCellOnce();
     void arrowKeysMoveTheCurrentCell();
@@ -106,13 +116,61 @@ void TestMapGrid::doubleClickRaisesOneClick()
     QCOMPARE(w.log, QStringList({u"SelChange 3,4"_s, u"Click 3,4"_s, u"DblClick 3,4"_s}));
 }
 
-void TestMapGrid::otherButtonsDoNotClick()
+void TestMapGrid::eachButtonRaisesItsClick_data()
 {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("log");
+
+    const auto at = [](GridWindow &w, QPointF field) {
+        return gui::fieldPoint(*w.grid, field);
+    };
+    QTest::newRow("Shift held through a click")
+        << Edit([](GridWindow &w) { gui::shiftClickCell(*w.grid, 4, 4); })
+        << QStringList{u"SelChange 4,4"_s, u"ShiftClick 4,4"_s, u"KeyUp 16"_s};
+    QTest::newRow("Shift with a press moved on") << Edit([at](GridWindow &w) {
+        QWindow *window = gui::windowOf(*w.grid);
+        QTest::mousePress(window, Qt::LeftButton, Qt::ShiftModifier, at(w, {4.5, 4.5}));
+        QTest::mouseMove(window, at(w, {7.5, 4.5}));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::ShiftModifier, at(w, {7.5, 4.5}));
+    }) << QStringList{u"SelChange 4,4"_s, u"ShiftClick 4,4"_s};
+    QTest::newRow("Shift with a double-click") << Edit([at](GridWindow &w) {
+        QTest::mouseDClick(gui::windowOf(*w.grid), Qt::LeftButton, Qt::ShiftModifier,
+                           at(w, {4.5, 4.5}));
+    }) << QStringList{u"SelChange 4,4"_s, u"ShiftClick 4,4"_s, u"ShiftClick 4,4"_s};
+    QTest::newRow("the right button")
+        << Edit([](GridWindow &w) { gui::rightClickCell(*w.grid, 4, 4); })
+        << QStringList{u"SelChange 4,4"_s, u"RightClick 4,4"_s};
+    QTest::newRow("the right button double-clicked") << Edit([at](GridWindow &w) {
+        QTest::mouseDClick(gui::windowOf(*w.grid), Qt::RightButton, {}, at(w, {4.5, 4.5}));
+    }) << QStringList{u"SelChange 4,4"_s, u"RightClick 4,4"_s, u"RightClick 4,4"_s};
+    QTest::newRow("the right button let go off the grid") << Edit([at](GridWindow &w) {
+        QWindow *window = gui::windowOf(*w.grid);
+        QTest::mousePress(window, Qt::RightButton, {}, at(w, {4.5, 4.5}));
+        QTest::mouseMove(window, at(w, {-1, 4.5}));
+        QTest::mouseRelease(window, Qt::RightButton, {}, at(w, {-1, 4.5}));
+    }) << QStringList{u"SelChange 4,4"_s};
+    QTest::newRow("the right button during a stroke") << Edit([at](GridWindow &w) {
+        QWindow *window = gui::windowOf(*w.grid);
+        QTest::mousePress(window, Qt::LeftButton, {}, at(w, {4.5, 4.5}));
+        QTest::mouseMove(window, at(w, {5.5, 4.5}));
+        QTest::mousePress(window, Qt::RightButton, {}, at(w, {5.5, 4.5}));
+        QTest::mouseRelease(window, Qt::RightButton, {}, at(w, {5.5, 4.5}));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(w, {5.5, 4.5}));
+    }) << QStringList{u"SelChange 4,4"_s, u"strokeStarted 4,4"_s, u"Click 4,4"_s,
+                      u"SelChange 4,5"_s, u"Click 4,5"_s,         u"strokeFinished 4,5"_s};
+    QTest::newRow("the middle button") << Edit([](GridWindow &w) {
+        gui::click(*w.grid->viewport(), gui::cellCentre(*w.grid, 4, 4), Qt::MiddleButton);
+    }) << QStringList();
+}
+
+void TestMapGrid::eachButtonRaisesItsClick()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, log);
     GridWindow w;
     QVERIFY(w.exposed());
-    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
-        QTest::mouseClick(w.grid->viewport(), button, {}, gui::cellCentre(*w.grid, 4, 4));
-    QCOMPARE(w.log, QStringList());
+    edit(w);
+    QCOMPARE(w.log, log);
 }
 
 void TestMapGrid::strokeClicksEachCellOnce_data()

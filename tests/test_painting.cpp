@@ -10,15 +10,6 @@ namespace {
 
 const QColor white(255, 255, 255);
 
-// Chooses the unit from the list, or types one that the list does not offer.
-void enterUnit(const FormWindow &w, const QString &unit)
-{
-    if (w.list(u"cmbUnits"_s).findText(unit) >= 0)
-        w.choose(u"cmbUnits"_s, unit);
-    else
-        w.typeInto(u"cmbUnits"_s, unit);
-}
-
 } // namespace
 
 class TestPainting : public QObject
@@ -58,9 +49,7 @@ void TestPainting::paintingWritesTheCellText()
     QFETCH(QString, expected);
     FormWindow w;
     QVERIFY(w.exposed());
-    w.selectFieldType(type);
-    enterUnit(w, unit);
-    w.typeInto(u"txtUnitCount"_s, count);
+    w.choosePaint(type, unit, count);
     gui::clickCell(w.plac(), 2, 5);
     QCOMPARE(w.plac().TextMatrix(2, 5), expected);
     QCOMPARE(w.status(), u"2×5  "_s + expected);
@@ -164,8 +153,8 @@ void TestPainting::keysPaintTheCurrentField_data()
     QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                   << u"0×0  1;Šváb;7"_s;
     QTest::newRow("Space") << Qt::Key_Space << none << u"0×0  1;Šváb;7"_s;
-    QTest::newRow("Shift+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                 << u"0×0  1;Šváb;7"_s;
+    QTest::newRow("Ctrl+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << u"0×0  1;Šváb;7"_s;
     QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
                                 << u"0×0  1;Šváb;7"_s;
     QTest::newRow("arrow moves only") << Qt::Key_Right << none << u"0×1  "_s;

@@ -71,6 +71,10 @@ private slots:
     void arrowKeysMoveTheChoice();
     void theChoiceIsTheOneCheckedPicture_data();
     void theChoiceIsTheOneCheckedPicture();
+    void numberKeysChoose_data();
+    void numberKeysChoose();
+    void numberKeysTypeInTheBoxes_data();
+    void numberKeysTypeInTheBoxes();
 };
 
 void TestPalette::clickSelectsTheFieldType_data()
@@ -338,6 +342,88 @@ void TestPalette::theChoiceIsTheOneCheckedPicture()
         QCOMPARE(w.checkedPictures(), checked);
         QCOMPARE(paintedType(w), QString::number(index));
     }
+}
+
+void TestPalette::numberKeysChoose_data()
+{
+    // Where the key goes, the key, then the picture with the focus (-1: the map), the
+    // checked pictures and the label.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("3 on the map") << u"plac"_s << QKeyCombination(Qt::Key_3) << -1 << u"0010"_s
+                                  << u"Skála"_s;
+    QTest::newRow("keypad 2 on the map")
+        << u"plac"_s << QKeyCombination(Qt::KeypadModifier, Qt::Key_2) << -1 << u"0100"_s
+        << u"Bažina"_s;
+    QTest::newRow("4 on the map") << u"plac"_s << QKeyCombination(Qt::Key_4) << -1 << u"0001"_s
+                                  << u"Nedobytné"_s;
+    QTest::newRow("4 on the first picture")
+        << u"imgField0"_s << QKeyCombination(Qt::Key_4) << 3 << u"0001"_s << u"Nedobytné"_s;
+    QTest::newRow("keypad 1 on the third picture")
+        << u"imgField2"_s << QKeyCombination(Qt::KeypadModifier, Qt::Key_1) << 0 << u"1000"_s
+        << u"Normál"_s;
+    QTest::newRow("2 on the second picture")
+        << u"imgField1"_s << QKeyCombination(Qt::Key_2) << 1 << u"0100"_s << u"Bažina"_s;
+    // Only the four keys of the four pictures choose, and not with Ctrl or Alt.
+    QTest::newRow("5 on the map") << u"plac"_s << QKeyCombination(Qt::Key_5) << -1 << u"1000"_s
+                                  << u"Normál"_s;
+    QTest::newRow("0 on a picture")
+        << u"imgField1"_s << QKeyCombination(Qt::Key_0) << 1 << u"1000"_s << u"Normál"_s;
+    QTest::newRow("Ctrl+2 on the map")
+        << u"plac"_s << QKeyCombination(Qt::ControlModifier, Qt::Key_2) << -1 << u"1000"_s
+        << u"Normál"_s;
+    QTest::newRow("Alt+3 on a picture")
+        << u"imgField0"_s << QKeyCombination(Qt::AltModifier, Qt::Key_3) << 0 << u"1000"_s
+        << u"Normál"_s;
+}
+
+// As a click on the picture chooses: the checked picture, the label and painting
+// follow; on the palette the focus goes to the chosen picture, on the map it stays.
+void TestPalette::numberKeysChoose()
+{
+    QFETCH(QString, where);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, focus);
+    QFETCH(QString, checked);
+    QFETCH(QString, label);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    QVERIFY(gui::tabTo(w.find<QWidget>(where)));
+    gui::pressAndRelease(key.key(), key.keyboardModifiers());
+    QCOMPARE(gui::focused(), focus < 0 ? &w.plac() : &w.picture(focus));
+    QCOMPARE(w.checkedPictures(), checked);
+    QCOMPARE(w.caption(u"lblFieldType"_s), label);
+    QCOMPARE(w.plac().TextMatrix(0, 0), QString()); // the map's keys paint on Space and Enter
+    QCOMPARE(paintedType(w), QString::number(checked.indexOf(u'1')));
+}
+
+void TestPalette::numberKeysTypeInTheBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("unit count") << u"txtUnitCount"_s << u"2"_s;
+    QTest::newRow("unit list") << u"cmbUnits"_s << u"13"_s;
+    QTest::newRow("name") << u"txtName"_s << u"4321"_s;
+    QTest::newRow("width list") << u"cmbSirka"_s << u"12"_s;
+}
+
+// A number typed there is typed: the palette stays as it was.
+void TestPalette::numberKeysTypeInTheBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    FormWindow w;
+    QVERIFY(w.exposed());
+    w.selectFieldType(1);
+    w.typeInto(box, typed);
+    QCOMPARE(w.field(box).text(), typed);
+    QCOMPARE(w.checkedPictures(), u"0100"_s);
+    QCOMPARE(w.caption(u"lblFieldType"_s), u"Bažina"_s);
 }
 
 QTEST_MAIN(TestPalette)

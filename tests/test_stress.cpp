@@ -28,9 +28,10 @@ const QStringList textControls{u"txtName"_s,  u"txtSpeed"_s, u"txtLimit"_s, u"tx
                                u"txtPopis"_s, u"txtMin"_s,   u"txtMax"_s,   u"txtUnitCount"_s,
                                u"cmbUnits"_s, u"cmbSirka"_s, u"cmbVyska"_s};
 const QString alphabet = u"0123456789 ;&<>/\\:.-+eEHhxyzěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ"_s;
-const QList<Qt::Key> gridKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Left,
-                              Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
-                              Qt::Key_End,    Qt::Key_A,     Qt::Key_Shift, Qt::Key_F5};
+const QList<Qt::Key> gridKeys{
+    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+    Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,   Qt::Key_A,    Qt::Key_Shift, Qt::Key_F5,
+    Qt::Key_K,      Qt::Key_1,     Qt::Key_2,     Qt::Key_3,    Qt::Key_4};
 const QRegularExpression cellForm(u"^$|^[0-3];;$|^[0-2];.*;.+$"_s);
 const QList<QKeyCombination> historyKeys{Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
                                          Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
@@ -51,7 +52,7 @@ public:
     // One user action, chosen at random.
     void act()
     {
-        switch (pick(12)) {
+        switch (pick(14)) {
         case 0:
         case 1:
             return clickCell();
@@ -73,6 +74,10 @@ public:
             return pressHistoryKey();
         case 11:
             return drag();
+        case 12:
+            return pickCell();
+        case 13:
+            return fillFromCell();
         }
     }
 
@@ -162,6 +167,28 @@ private:
         checkPaint();
     }
 
+    // A right-click takes a painted field's type into the palette.
+    void pickCell()
+    {
+        const int row = pick(w.plac().Rows());
+        const int col = pick(w.plac().Cols());
+        followPick(w.plac().TextMatrix(row, col));
+        gui::rightClickCell(w.plac(), row, col);
+    }
+
+    void followPick(const QString &picked)
+    {
+        if (!picked.isEmpty())
+            m_selected = picked[0].digitValue();
+    }
+
+    void fillFromCell()
+    {
+        gui::shiftClickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
+        ++m_steps;
+        checkPaint();
+    }
+
     void doubleClickCell()
     {
         gui::doubleClickCell(w.plac(), pick(w.plac().Rows()), pick(w.plac().Cols()));
@@ -194,6 +221,11 @@ private:
         if (!gui::tabTo(w.plac()))
             return;
         const Qt::Key key = gridKeys[pick(gridKeys.size())];
+        if (key == Qt::Key_K)
+            followPick(w.plac().Text());
+        else if (key >= Qt::Key_1 && key <= Qt::Key_4)
+            m_selected = key - Qt::Key_1;
+        // With Shift, Space and Enter fill.
         gui::pressAndRelease(key, pick(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             ++m_steps;

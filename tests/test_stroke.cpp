@@ -86,8 +86,9 @@ void TestStroke::dragPaintsEveryFieldPassed_data()
     QTest::newRow("a press flicked off the map across other fields")
         << left << QList<QPointF>{{1.5, 2.5}, {1.5, -1}} << Fields{{1, 2}, {1, 1}, {1, 0}}
         << u"0×1  2;Beruška;3"_s;
-    QTest::newRow("the right button") << Qt::RightButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
-                                      << Fields{} << u"Informace o políčku: "_s;
+    // The right button picks the pressed field, which becomes current, and paints nothing.
+    QTest::newRow("the right button")
+        << Qt::RightButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}} << Fields{} << u"2×1  "_s;
     QTest::newRow("the middle button") << Qt::MiddleButton << QList<QPointF>{{1.5, 2.5}, {4.5, 2.5}}
                                        << Fields{} << u"Informace o políčku: "_s;
 }

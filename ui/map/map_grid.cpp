@@ -1,5 +1,6 @@
 #include "map_grid.h"
 
+#include "cell_delegate.h"
 #include "cells_on_line.h"
 #include "grid_lines.h"
 #include "layout/twips.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <array>
 #include <utility>
@@ -39,20 +39,6 @@ constexpr std::array<std::pair<int, QAccessible::Event>, 2> announcedRoles{{
     {Qt::AccessibleTextRole, QAccessible::NameChanged},
     {Qt::AccessibleDescriptionRole, QAccessible::DescriptionChanged},
 }};
-
-// The current cell gets a frame of its own, so the style's focus mark is left out.
-class CellDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
 
 } // namespace
 

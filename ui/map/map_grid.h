@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTableView>
 
+#include <cstdint>
 #include <vector>
 
 class MapGridModel;
@@ -23,7 +24,11 @@ class MapGridModel;
 //   the grid's edge where it leaves; off the grid it pauses and goes on from where the
 //   pointer comes back over the edge. It ends on the release, wherever that is, which
 //   then raises no Click.
+// - ShiftClick: as Click, for a left press with Shift held; it starts no stroke.
+// - RightClick: a right press and release over the grid, no left button held; the
+//   pressed cell is current before it is raised.
 // - DblClick: a double-click, after the Click of its first press and without a second.
+//   With Shift held, or with the right button, the second press counts as a new one.
 // - KeyUp: once for each real release of a key while the grid has the focus, with the
 //   key's Windows virtual-key code; a held key is released once. Once the grid has the
 //   focus back with its window, a key pressed before, in another window, raises none.
@@ -63,6 +68,8 @@ public:
 
 signals:
     void Click();
+    void ShiftClick();
+    void RightClick();
     void strokeStarted();
     void strokeFinished();
     void DblClick();
@@ -84,6 +91,17 @@ protected:
                      const QList<int> &roles) override;
 
 private:
+    // The click that a release over the grid raises, set by the press.
+    enum class PendingClick : std::uint8_t
+    {
+        None,
+        Left,
+        Shift,
+        Right
+    };
+
+    [[nodiscard]] static PendingClick clickOf(const QMouseEvent &press);
+    void pressCell(const QMouseEvent *event);
     bool makeCellUnderPointerCurrent(const QMouseEvent *event);
     // The cells, as (column, row), on the straight line between two points, cut at the
     // grid's edges.
@@ -95,8 +113,8 @@ private:
     void announceCellChange(const QModelIndex &cell, QAccessible::Event change);
 
     MapGridModel *m_model;
-    bool m_clickPending = false;
-    // The left press's cell, where the pointer last was since, on the grid or off it,
+    PendingClick m_pendingClick = PendingClick::None;
+    // The last press's cell, where the pointer last was since, on the grid or off it,
     // whether a stroke is on and the cells it has painted.
     QPoint m_pressedCell;
     QPointF m_dragPoint;

@@ -30,6 +30,20 @@ bool movesCurrentCell(int key)
 
 } // namespace
 
+// A right press counts only alone: during a stroke it is a slip of the other hand.
+MapGrid::PendingClick MapGrid::clickOf(const QMouseEvent &press)
+{
+    switch (press.button()) {
+    case Qt::LeftButton:
+        return press.modifiers().testFlag(Qt::ShiftModifier) ? PendingClick::Shift
+                                                             : PendingClick::Left;
+    case Qt::RightButton:
+        return press.buttons() == Qt::RightButton ? PendingClick::Right : PendingClick::None;
+    default:
+        return PendingClick::None;
+    }
+}
+
 bool MapGrid::makeCellUnderPointerCurrent(const QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -39,15 +53,21 @@ bool MapGrid::makeCellUnderPointerCurrent(const QMouseEvent *event)
     return true;
 }
 
+void MapGrid::pressCell(const QMouseEvent *event)
+{
+    const PendingClick click = clickOf(*event);
+    m_pendingClick = makeCellUnderPointerCurrent(event) ? click : PendingClick::None;
+    m_pressedCell = QPoint(Col(), Row());
+    m_dragPoint = event->position();
+}
+
 void MapGrid::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
+    if (clickOf(*event) == PendingClick::None)
         return;
     finishStroke(); // one whose release never came, as the window lost the mouse
-    m_clickPending = makeCellUnderPointerCurrent(event);
-    m_pressedCell = QPoint(Col(), Row());
-    m_dragPoint = event->position();
+    pressCell(event);
 }
 
 void MapGrid::mouseMoveEvent(QMouseEvent *event)
@@ -55,7 +75,7 @@ void MapGrid::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     if (!event->buttons().testFlag(Qt::LeftButton))
         finishStroke(); // its release went elsewhere
-    else if (m_clickPending || m_stroking)
+    else if (m_pendingClick == PendingClick::Left || m_stroking)
         dragTo(event->position());
 }
 
@@ -74,7 +94,7 @@ void MapGrid::dragTo(QPointF at)
 
 void MapGrid::startStroke()
 {
-    m_clickPending = false;
+    m_pendingClick = PendingClick::None;
     m_stroking = true;
     emit strokeStarted();
     paintInStroke(m_pressedCell);
@@ -102,24 +122,35 @@ void MapGrid::finishStroke()
 void MapGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() == Qt::LeftButton)
+        finishStroke();
+    const Qt::MouseButton pressed =
+        m_pendingClick == PendingClick::Right ? Qt::RightButton : Qt::LeftButton;
+    if (m_pendingClick == PendingClick::None || event->button() != pressed)
         return;
-    finishStroke();
-    if (!m_clickPending)
-        return;
-    m_clickPending = false;
+    const PendingClick click = std::exchange(m_pendingClick, PendingClick::None);
     // Moving off the grid before letting go takes the press back.
-    if (viewport()->rect().contains(event->position().toPoint()))
+    if (!viewport()->rect().contains(event->position().toPoint()))
+        return;
+    if (click == PendingClick::Right)
+        emit RightClick();
+    else if (click == PendingClick::Shift)
+        emit ShiftClick();
+    else
         emit Click();
 }
 
+// The toolkit sends press, release, double-click, release: the first press and release
+// made the click, so this release must not make a second one. A double-click with Shift
+// or the right button is a second press of its own instead.
 void MapGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The toolkit sends press, release, double-click, release: the first press and
-    // release made the click, so this release must not make a second one.
     event->accept();
-    m_clickPending = false;
-    if (event->button() == Qt::LeftButton && makeCellUnderPointerCurrent(event))
+    const PendingClick click = clickOf(*event);
+    if (click == PendingClick::Shift || click == PendingClick::Right)
+        return pressCell(event);
+    m_pendingClick = PendingClick::None;
+    if (click == PendingClick::Left && makeCellUnderPointerCurrent(event))
         emit DblClick();
 }
 

@@ -8,6 +8,7 @@
 #include "layout/twips.h"
 #include "map/map_grid.h"
 #include "map_size.h"
+#include "palette/field_type_keys.h"
 #include "palette/palette_picture.h"
 #include "pictures.h"
 #include "unit_catalogue.h"
@@ -159,7 +160,13 @@ void Form1::connectHandlers()
                 [this, i] { imgField_MouseDown(i); });
         connect(imgField[i], &PalettePicture::MouseUp, this, [this, i] { imgField_MouseUp(i); });
     }
+    auto *fieldTypeKeys = new FieldTypeKeys(*m_fieldTypeGroup, this);
+    plac->installEventFilter(fieldTypeKeys);
+    for (PalettePicture *picture : imgField)
+        picture->installEventFilter(fieldTypeKeys);
     connect(plac, &MapGrid::Click, this, &Form1::plac_Click);
+    connect(plac, &MapGrid::ShiftClick, this, &Form1::plac_ShiftClick);
+    connect(plac, &MapGrid::RightClick, this, &Form1::plac_RightClick);
     connect(plac, &MapGrid::KeyUp, this, &Form1::plac_KeyUp);
     connect(plac, &MapGrid::DblClick, this, &Form1::plac_DblClick);
     connect(plac, &MapGrid::SelChange, this, &Form1::plac_SelChange);
@@ -181,7 +188,10 @@ void Form1::Form_Load()
     cmbVyska->appendItemsKeepingText(sides);
     setMapSize(m_document.world().cols, m_document.world().rows);
     plac->setToolTipText(
-        u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)"_s);
+        u"1 klik = nastavení políčka na vybraný typ (dvojklik = vyčištění políčka)\n"
+        u"Shift+klik, Shift+mezerník, Shift+Enter = vyplnění oblasti stejných políček\n"
+        u"pravý klik, K = převzetí obsahu políčka do palety\n"
+        u"1–4 = výběr typu pole"_s);
     QStringList units;
     for (QStringView unit : unitCatalogue)
         units << unit.toString();

@@ -80,11 +80,20 @@ private:
     // The field type that painting uses, 0 to 3: the index of the checked picture.
     [[nodiscard]] std::uint8_t selectedFieldType() const;
 
-    // Painting and clearing map fields (form1_painting.cpp).
+    // Painting, filling and clearing map fields (form1_painting.cpp).
     void PaintCurrentCell();
+    // Paints the area that the current field belongs to (WorldDocument::fillArea).
+    void FillCurrentArea();
+    void paintWith(void (WorldDocument::*edit)(FieldAt, const QString &));
     void plac_Click();
+    void plac_ShiftClick();
     void plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     void plac_DblClick();
+
+    // Taking the current field's content into the palette and the unit inputs
+    // (form1_pick.cpp).
+    void PickCurrentCell();
+    void plac_RightClick();
 
     // The status line under the map (form1_cell_status.cpp).
     void UpdateCellStatus();

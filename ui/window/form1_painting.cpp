@@ -10,16 +10,28 @@ namespace {
 
 constexpr int enterKey = 13;
 constexpr int spaceKey = 32;
+constexpr int pickKey = 'K'; // as "kapátko", the eyedropper
 
 } // namespace
 
 void Form1::PaintCurrentCell()
 {
+    paintWith(&WorldDocument::paintField);
+}
+
+void Form1::FillCurrentArea()
+{
+    paintWith(&WorldDocument::fillArea);
+}
+
+// The edit gets the text that the palette and the unit inputs make.
+void Form1::paintWith(void (WorldDocument::*edit)(FieldAt, const QString &))
+{
     const int t = selectedFieldType();
     if (t >= int(fieldTypes.size()))
-        return; // no such field type: leave the cell as it is
-    m_document.paintField(currentField(),
-                          paintedCellText(t, cmbUnits->currentText(), txtUnitCount->text()));
+        return; // no such field type: leave the map as it is
+    (m_document.*edit)(currentField(),
+                       paintedCellText(t, cmbUnits->currentText(), txtUnitCount->text()));
     UpdateCellStatus();
 }
 
@@ -28,10 +40,20 @@ void Form1::plac_Click()
     PaintCurrentCell();
 }
 
-void Form1::plac_KeyUp(int keyCode, Qt::KeyboardModifiers)
+void Form1::plac_ShiftClick()
 {
-    if (keyCode == enterKey || keyCode == spaceKey)
+    FillCurrentArea();
+}
+
+void Form1::plac_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    const bool paints = keyCode == enterKey || keyCode == spaceKey;
+    if (paints && modifiers.testFlag(Qt::ShiftModifier))
+        FillCurrentArea();
+    else if (paints)
         PaintCurrentCell();
+    else if (keyCode == pickKey)
+        PickCurrentCell();
     else
         UpdateCellStatus();
 }
