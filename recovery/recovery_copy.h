@@ -13,7 +13,7 @@
 // would have written it, and when the copy was made.
 struct RecoveryCopy
 {
-    WorldSnapshot world;
+    WorldSnapshot world = {};
     QString folder = {};                 // the world's folder
     QString file = {};                   // the file last read or written, absolute; empty for none
     std::optional<FileStamp> stamp = {}; // of that file as then
