@@ -67,9 +67,10 @@ void Form1::reportBrokenCopies(const LeftCopies &left)
     QStringList texts;
     for (const BrokenCopy &broken : left.broken)
         texts << brokenCopyText(broken);
-    const QString message = u"Kopii neuložených změn nelze obnovit, a proto byla odložena "
-                            u"s příponou „.broken“.\n\n"_s +
-                            texts.join(u"\n\n"_s);
+    const QString told = texts.size() == 1
+                             ? u"Kopii neuložených změn nelze obnovit, a proto byla odložena"_s
+                             : u"Kopie neuložených změn nelze obnovit, a proto byly odloženy"_s;
+    const QString message = told + u" s příponou „.broken“.\n\n"_s + texts.join(u"\n\n"_s);
     const QString file = left.broken.front().aside.world;
     QMetaObject::invokeMethod(
         this, [this, message, file] { reportFailure(message, file); }, Qt::QueuedConnection);
