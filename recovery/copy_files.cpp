@@ -17,11 +17,24 @@ CopyFiles copyFiles(const QString &folder, const QString &id)
             .lock = dir.filePath(id + u".lock"_s)};
 }
 
-bool writeCopy(const CopyFiles &files, const RecoveryCopy &copy)
+std::optional<CopyBytes> copyBytes(const RecoveryCopy &copy)
 {
     const std::optional<QByteArray> world = worldFileBytes(copy.world);
-    return world && !failureOf(writeWorldFile(files.details, recoveryDetailsBytes(copy))) &&
-           !failureOf(writeWorldFile(files.world, *world));
+    if (!world)
+        return std::nullopt;
+    return CopyBytes{.world = *world, .details = recoveryDetailsBytes(copy)};
+}
+
+bool writeCopyBytes(const CopyFiles &files, const CopyBytes &bytes)
+{
+    return !failureOf(writeWorldFile(files.details, bytes.details)) &&
+           !failureOf(writeWorldFile(files.world, bytes.world));
+}
+
+bool writeCopy(const CopyFiles &files, const RecoveryCopy &copy)
+{
+    const std::optional<CopyBytes> bytes = copyBytes(copy);
+    return bytes && writeCopyBytes(files, *bytes);
 }
 
 std::variant<RecoveryCopy, CopyFault> readCopy(const CopyFiles &files)

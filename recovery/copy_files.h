@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 // The files of one editor's recovery copy in the recovery folder, named by the editor's
@@ -18,9 +19,20 @@ struct CopyFiles
 };
 [[nodiscard]] CopyFiles copyFiles(const QString &folder, const QString &id);
 
-// Writes the copy, each file as the world file is written: whole or not at all. The
+// A copy's two files as they are written; built where the world is, written elsewhere.
+struct CopyBytes
+{
+    QByteArray world;
+    QByteArray details;
+};
+// None when the world's text cannot be built.
+[[nodiscard]] std::optional<CopyBytes> copyBytes(const RecoveryCopy &copy);
+
+// Writes the copy's files, each as the world file is written: whole or not at all. The
 // details go first, so that a world's copy always has them. False when either could
-// not be written or the world's text built.
+// not be written.
+[[nodiscard]] bool writeCopyBytes(const CopyFiles &files, const CopyBytes &bytes);
+// Both of those; false also when the world's text cannot be built.
 [[nodiscard]] bool writeCopy(const CopyFiles &files, const RecoveryCopy &copy);
 
 // What kept a copy from being read: its world's file, refused as a world file is, or its

@@ -18,6 +18,7 @@ RecoveryKeeper::RecoveryKeeper(const WorldDocument &document, const QString &fol
                                QObject *parent)
     : QObject(parent), m_document(document), m_folder(folder)
 {
+    m_writer.setMaxThreadCount(1);
     m_delay.setSingleShot(true);
     m_delay.setInterval(writeDelay);
     connect(&m_delay, &QTimer::timeout, this, &RecoveryKeeper::write);
@@ -31,6 +32,11 @@ RecoveryKeeper::RecoveryKeeper(const WorldDocument &document, const QString &fol
         if (!modified)
             remove();
     });
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    m_writer.waitForDone();
 }
 
 void RecoveryKeeper::adopt(LeftCopy &&left)
@@ -53,13 +59,21 @@ void RecoveryKeeper::write()
         emit copyWritten(false);
         return;
     }
-    const RecoveryCopy copy{.world = m_document.world(),
-                            .folder = m_document.folder(),
-                            .file = m_document.file(),
-                            .stamp = m_document.fileStamp(),
-                            .time = QDateTime::currentDateTimeUtc()};
+    const std::optional<CopyBytes> bytes = copyBytes({.world = m_document.world(),
+                                                      .folder = m_document.folder(),
+                                                      .file = m_document.file(),
+                                                      .stamp = m_document.fileStamp(),
+                                                      .time = QDateTime::currentDateTimeUtc()});
+    if (!bytes) {
+        emit copyWritten(false);
+        return;
+    }
     // A failure is retried at the next change.
-    emit copyWritten(writeCopy(copyFiles(m_folder, m_id), copy));
+    m_writer.start([this, files = copyFiles(m_folder, m_id), bytes = *bytes] {
+        const bool written = writeCopyBytes(files, bytes);
+        QMetaObject::invokeMethod(
+            this, [this, written] { emit copyWritten(written); }, Qt::QueuedConnection);
+    });
 }
 
 bool RecoveryKeeper::takeNewCopy()
@@ -76,6 +90,9 @@ void RecoveryKeeper::remove()
     m_delay.stop();
     if (!m_lock)
         return;
-    removeCopy(copyFiles(m_folder, m_id));
-    m_lock.reset(); // unlocks, removing the lock file
+    // Unlocked, and so its lock file removed, only once the copy has gone.
+    m_writer.start([files = copyFiles(m_folder, m_id), lock = std::move(m_lock)] {
+        removeCopy(files);
+        lock->unlock();
+    });
 }

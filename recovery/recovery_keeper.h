@@ -4,6 +4,7 @@
 
 #include <QLockFile>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -15,12 +16,16 @@ class WorldDocument;
 // changes are saved, undone or given up. The copy is this editor's alone, under a lock it
 // holds from the first write until the copy is removed. A copy that cannot be written is
 // tried again after the next change; editing never hears of it.
+// Its bytes are built on the caller's thread and written on a thread of the keeper's own,
+// one write or removal after the other, so that the disk's syncs never hold up editing.
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
 
 public:
     RecoveryKeeper(const WorldDocument &document, const QString &folder, QObject *parent = nullptr);
+    // Once every write and removal asked for is done.
+    ~RecoveryKeeper() override;
 
     // Goes on with a copy left by an editor that ended, whose world the document now shows.
     void adopt(LeftCopy &&left);
@@ -28,7 +33,7 @@ public:
     void end();
 
 signals:
-    // After each try to write the copy: whether it was written.
+    // After each try to write the copy, once it is done: whether it was written.
     void copyWritten(bool written);
 
 private:
@@ -40,6 +45,8 @@ private:
     const WorldDocument &m_document;
     QString m_folder;
     QString m_id;
-    std::unique_ptr<QLockFile> m_lock; // held while the copy exists
+    // Held while the copy exists, and until the writer has removed it.
+    std::shared_ptr<QLockFile> m_lock;
     QTimer m_delay;
+    QThreadPool m_writer; // of one thread, which takes the jobs in order
 };

@@ -161,7 +161,7 @@ void TestRecovery::theCopyHoldsWhatASaveWrites()
     const QByteArray copy = w.copyOfWorld();
     QCOMPARE(saveAndReadTheMessage(w), QString());
     QCOMPARE(contentOf(w.folder.filePath(u"Řeka.xml"_s)), copy);
-    QCOMPARE(filesIn(w.copies()), QStringList());
+    QTRY_COMPARE(filesIn(w.copies()), QStringList());
 }
 
 void TestRecovery::theCopyEndsWithTheChanges_data()
@@ -189,7 +189,7 @@ void TestRecovery::theCopyEndsWithTheChanges()
     QVERIFY(w.exposed());
     QVERIFY(paintedAndCopied(w));
     leave(w);
-    QCOMPARE(filesIn(w.copies()), QStringList());
+    QTRY_COMPARE(filesIn(w.copies()), QStringList());
 }
 
 void TestRecovery::aRestoredWorldIsAsItWasAndSavesWhereItWould_data()
@@ -244,7 +244,7 @@ void TestRecovery::aRestoredWorldIsAsItWasAndSavesWhereItWould()
     QCOMPARE(replace.asked, QStringList());
     QCOMPARE(contentOf(file), *worldFileBytes(world));
     QVERIFY(!w.form.isWindowModified());
-    QCOMPARE(filesIn(copies), QStringList());
+    QTRY_COMPARE(filesIn(copies), QStringList());
     QVERIFY(!QFile::exists(w.folder.filePath(u"louka.xml"_s)));
 }
 
