@@ -59,13 +59,14 @@ LeftCopies findLeftCopies(const QString &folder, const QString &worldFile)
         }
         auto &copy = std::get<RecoveryCopy>(read);
         if (belongsTo(copy, worldFile) && (!left.newest || left.newest->copy.time < copy.time))
-            left.newest = LeftCopy{.id = id, .copy = std::move(copy), .lock = std::move(lock)};
+            left.newest = LeftCopy{
+                .id = id, .files = files, .copy = std::move(copy), .lock = std::move(lock)};
     }
     return left;
 }
 
 void discardLeftCopy(LeftCopy &left)
 {
-    removeCopy(copyFiles(QFileInfo(left.lock->fileName()).path(), left.id));
+    removeCopy(left.files);
     left.lock->unlock();
 }

@@ -14,6 +14,7 @@
 struct LeftCopy
 {
     QString id;
+    CopyFiles files;
     RecoveryCopy copy;
     std::unique_ptr<QLockFile> lock;
 };

@@ -166,9 +166,18 @@ void TestRecoveryCopies::aStaleLockIsTakenOver()
 {
     const QTemporaryDir folder;
     QVERIFY(leave(folder, u"spadl"_s, copyNamed(u"spadl"_s, at(8, 0))));
-    // What a killed editor's lock holds: a process number that no process has.
-    QVERIFY(writeFile(copyFiles(folder.path(), u"spadl"_s).lock,
-                      "2147480000\norvanta\n" + QSysInfo::machineHostName().toUtf8() + '\n'));
+    // What a killed editor's lock holds: this machine's lock, with a process number that no
+    // process has.
+    const QString lockPath = copyFiles(folder.path(), u"spadl"_s).lock;
+    QByteArray lock;
+    {
+        QLockFile mine(lockPath);
+        QVERIFY(mine.tryLock(0));
+        lock = contentOf(lockPath);
+    }
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    QVERIFY(lock.startsWith(pid + '\n'));
+    QVERIFY(writeFile(lockPath, "2147480000" + lock.sliced(pid.size())));
 
     const LeftCopies left = findLeftCopies(folder.path(), {});
     QVERIFY(left.newest);

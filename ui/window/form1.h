@@ -22,6 +22,7 @@ class QMessageBox;
 class QPushButton;
 class RecoveryKeeper;
 struct LeftCopies;
+struct RecoveryCopy;
 
 // The editor's only window, a view of the world being edited (WorldDocument). It builds
 // its controls from the layout table, runs the start-up and connects every event to its
@@ -127,7 +128,7 @@ private:
     void acceptFileDrops();
 
     // The question after a crash, and the copies that could not be read (form1_recovery.cpp).
-    [[nodiscard]] bool mayRestore(const LeftCopies &left);
+    [[nodiscard]] bool mayRestore(const RecoveryCopy &copy);
     void reportBrokenCopies(const LeftCopies &left);
 
     // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).

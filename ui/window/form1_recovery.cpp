@@ -35,7 +35,7 @@ bool Form1::offerRecovery(const QString &folder, const QString &worldFile)
     reportBrokenCopies(left);
     if (!left.newest)
         return false;
-    if (!mayRestore(left)) {
+    if (!mayRestore(left.newest->copy)) {
         discardLeftCopy(*left.newest);
         return false;
     }
@@ -46,9 +46,9 @@ bool Form1::offerRecovery(const QString &folder, const QString &worldFile)
 }
 
 // The box has no escape: the copy is either restored or deleted on the user's word.
-bool Form1::mayRestore(const LeftCopies &left)
+bool Form1::mayRestore(const RecoveryCopy &copy)
 {
-    QMessageBox box(QMessageBox::Question, u"Orvanta"_s, restoreQuestion(left.newest->copy),
+    QMessageBox box(QMessageBox::Question, u"Orvanta"_s, restoreQuestion(copy),
                     QMessageBox::NoButton, this);
     // The name is the user's own text, which must show as typed.
     box.setTextFormat(Qt::PlainText);
