@@ -5,8 +5,8 @@
 # written and removes the copy. A copy of a world opened from another folder saves back
 # there, and is offered in place of its file named on the command line. A second editor
 # is never offered a running one's copy; "Neukládat" at close leaves none; a torn or a
-# foreign copy is set aside with a message; a recovery folder that cannot be written
-# changes nothing of editing.
+# foreign copy is set aside with a message; a copy that cannot be written changes
+# nothing of editing.
 # usage: recovery.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/atspi_lib.sh"
@@ -163,19 +163,31 @@ e2e_key Return
 close_unchanged
 rm "$E2E_RECOVERY"/*
 
-# Where the copy cannot be written, editing and saving go on without a word; the next
-# change once it can be written makes the copy.
-rmdir "$E2E_RECOVERY"
-touch "$E2E_RECOVERY"
+# Where the copy cannot be written (a full disk; here a file-size limit that takes the
+# lock and the details but not the world's file), editing goes on without a word, each
+# change tries again, and the first change once the limit is lifted makes the copy;
+# closing asks as always.
+details_written() { compgen -G "$E2E_RECOVERY/*.json" >/dev/null; }
+details_rewritten() { [ "$(stat -c %i "$E2E_RECOVERY"/*.json)" != "$1" ]; }
+no_world_copy_nor_message() {
+    ! compgen -G "$E2E_RECOVERY/*.xml" >/dev/null || fail "a copy past the limit: $(copies)"
+    ! e2e_atspi objects | grep -q "^alert" || fail "a message was shown"
+}
 e2e_start "$program"
+prlimit --pid "$E2E_PID" --fsize=1000: # a soft limit, which can be lifted again
 paint_rock 2 5
-name_world blok
-e2e_key ctrl+s
-e2e_wait_for_file "$E2E_DIR/blok.xml"
-rm "$E2E_RECOVERY"
-click_cell 3 5
-e2e_wait_for_accessible label "3×5  2;;"
-e2e_wait_for "the copy once it can be written" copy_holds "<name>blok</name>"
-e2e_atspi objects | grep -q "^alert" && fail "a message was shown"
-kill_editor
+e2e_wait_for "the try to write the copy" details_written
+no_world_copy_nor_message
+details=$(stat -c %i "$E2E_RECOVERY"/*.json)
+paint_rock 3 5
+e2e_wait_for "the try at the next change" details_rewritten "$details"
+no_world_copy_nor_message
+prlimit --pid "$E2E_PID" --fsize=unlimited:
+paint_rock 4 5
+e2e_wait_for "the copy once it can be written" copy_holds "<fld><id>45</id><t>2</t>"
+e2e_key alt+F4
+e2e_wait_for_accessible label "Uložit změny ve světě „svet“?"
+e2e_key alt+n
+e2e_wait_for_end
+no_copy || fail "Neukládat left a copy: $(copies)"
 echo "1 passed, 0 failed"
