@@ -144,6 +144,7 @@ private slots:
     void theCopyEndsWithTheChanges();
     void aRestoredWorldIsAsItWasAndSavesWhereItWould_data();
     void aRestoredWorldIsAsItWasAndSavesWhereItWould();
+    void aRestoredWorldsFileWrittenSinceIsAskedAbout();
     void zahoditDeletesTheCopy();
     void brokenCopiesAreNamedInOneMessage();
     void aFolderThatTakesNoCopyChangesNothingOfEditing();
@@ -246,6 +247,35 @@ void TestRecovery::aRestoredWorldIsAsItWasAndSavesWhereItWould()
     QVERIFY(!w.form.isWindowModified());
     QTRY_COMPARE(filesIn(copies), QStringList());
     QVERIFY(!QFile::exists(w.folder.filePath(u"louka.xml"_s)));
+}
+
+// The copy knows its file as it was read: another program's write since is seen.
+void TestRecovery::aRestoredWorldsFileWrittenSinceIsAskedAbout()
+{
+    const QTemporaryDir worlds;
+    const QString file = worlds.filePath(u"louka.xml"_s);
+    QVERIFY(writeFile(file, exampleWith("<name>svet</name>", "<name>louka</name>")));
+    const FileStamp stamp = std::get<WorldFile>(readWorldFile(file)).stamp;
+    const QByteArray since = "a text editor's own\r\n";
+    QVERIFY(writeFile(file, since));
+    FormWindow w;
+    const QString copies = w.sandbox.filePath(u"recovery"_s);
+    QVERIFY(leave(copies, {.world = everyBoxFilled(),
+                           .folder = worlds.path(),
+                           .file = file,
+                           .stamp = stamp,
+                           .time = QDateTime::currentDateTimeUtc()}));
+    Person person({pressEnter});
+    QVERIFY(w.form.offerRecovery(copies, {}));
+    QVERIFY(w.exposed());
+
+    ReplaceAnswers keep(false);
+    QCOMPARE(saveAndReadTheMessage(w), QString());
+    QCOMPARE(keep.asked, QStringList(u"Soubor „%1“ mezitím změnil jiný program. Nahradit ho?"_s.arg(
+                             QDir::toNativeSeparators(file))));
+    QCOMPARE(contentOf(file), since);
+    QVERIFY(w.form.isWindowModified());
+    QCOMPARE(filesIn(copies).size(), 3);
 }
 
 void TestRecovery::zahoditDeletesTheCopy()
