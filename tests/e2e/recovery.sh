@@ -87,7 +87,7 @@ e2e_pids+=("$E2E_PID")
 export ATSPI_PID=$E2E_PID
 e2e_wait_for "the second editor's window" title_is "svet.xml – Orvanta"
 asked louka && fail "the second editor was offered the first one's copy"
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^svet.xml – Orvanta$')"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^svet.xml – Orvanta$' | head -1)"
 close_unchanged
 unset ATSPI_PID
 E2E_PID=$first
