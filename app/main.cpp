@@ -3,16 +3,19 @@
 #include "drawing/frame_style.h"
 #include "file_size_limit.h"
 #include "further_worlds.h"
+#include "recovery_folder.h"
 #include "reply.h"
 #include "window/form1.h"
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// The first world opens in this window, each further one in an editor of its own; a
-// mistake is told over the empty world.
-void openFromCommandLine(Form1 &window, const CommandLine &commandLine)
+// The first world opens in this window, unless its unsaved changes were restored in its
+// place, each further one in an editor of its own; a mistake is told over the empty world.
+void openFromCommandLine(Form1 &window, const CommandLine &commandLine, bool restored)
 {
     if (commandLine.mistake != CommandLine::Mistake::None)
         window.reportFailure(commandLineMistakeText(commandLine));
@@ -21,7 +24,8 @@ void openFromCommandLine(Form1 &window, const CommandLine &commandLine)
     const QString program = QCoreApplication::applicationFilePath();
     for (const QString &file : startEditorsFor(program, commandLine.worldFiles.mid(1)))
         window.reportFailure(editorNotStartedText(file), file);
-    window.openWorld(commandLine.worldFiles.front());
+    if (!restored)
+        window.openWorld(commandLine.worldFiles.front());
 }
 
 } // namespace
@@ -39,8 +43,11 @@ int main(int argc, char *argv[])
         return 0;
     installCzechTranslations(app);
     useFrameStyle(app);
+    // The user's data folder is named after it, however the program file is named.
+    QCoreApplication::setApplicationName(u"orvanta"_s);
     Form1 window(QCoreApplication::applicationDirPath());
+    const bool restored = window.offerRecovery(recoveryFolder(), commandLine.worldFiles.value(0));
     window.show();
-    openFromCommandLine(window, commandLine);
+    openFromCommandLine(window, commandLine, restored);
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "bench_worlds.h"
+#include "copy_files.h"
 #include "windows1250.h"
 #include "world_reading.h"
 #include "world_save.h"
@@ -109,6 +110,24 @@ void BM_Save_Floor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Save_Floor);
+
+// What the editor does on the UI thread two seconds after a change: the world's text
+// built and encoded, then its recovery copy and the copy's details each written, synced
+// and renamed, and the folder synced.
+void BM_RecoveryCopy(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    const CopyFiles files = copyFiles(folder.path(), u"0b6f3e2a-5d1c-4c8e-9a47-2f1d6b8e3c90"_s);
+    const RecoveryCopy copy{.world = fullWorld(),
+                            .folder = folder.path(),
+                            .file = folder.filePath(u"Velký svět.xml"_s),
+                            .time = QDateTime::currentDateTimeUtc()};
+    for (auto _ : state) {
+        if (!writeCopy(files, copy))
+            state.SkipWithError("the copy was not written");
+    }
+}
+BENCHMARK(BM_RecoveryCopy);
 
 void BM_WorldReading_Ours(benchmark::State &state)
 {

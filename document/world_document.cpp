@@ -75,9 +75,35 @@ QUndoStack &WorldDocument::history()
     return m_history;
 }
 
+const QString &WorldDocument::file() const
+{
+    return m_file;
+}
+
+const std::optional<FileStamp> &WorldDocument::fileStamp() const
+{
+    return m_fileStamp;
+}
+
 void WorldDocument::open(const WorldSnapshot &world, const QString &path, const FileStamp &stamp)
 {
     knowFile(path, stamp);
+    m_restored = false;
+    replaceWorld(world);
+}
+
+void WorldDocument::restore(const WorldSnapshot &world, const QString &folder, const QString &file,
+                            const std::optional<FileStamp> &stamp)
+{
+    m_folder = folder;
+    m_file = file;
+    m_fileStamp = stamp;
+    m_restored = true;
+    replaceWorld(world);
+}
+
+void WorldDocument::replaceWorld(const WorldSnapshot &world)
+{
     m_stroking = false;
     m_history.clear();
     m_world = world;
@@ -91,6 +117,7 @@ void WorldDocument::open(const WorldSnapshot &world, const QString &path, const 
 void WorldDocument::markSaved(const QString &path, const FileStamp &stamp)
 {
     knowFile(path, stamp);
+    m_restored = false;
     m_changes = UnsavedChanges(m_world);
     updateModified();
 }
@@ -111,7 +138,7 @@ ReplaceRule WorldDocument::replaceRuleFor(const QString &path) const
 
 bool WorldDocument::isModified() const
 {
-    return m_changes.any();
+    return m_restored || m_changes.any();
 }
 
 void WorldDocument::updateModified()

@@ -25,12 +25,19 @@ public:
     // What a save writes.
     [[nodiscard]] const WorldSnapshot &world() const;
     [[nodiscard]] const QString &folder() const;
+    // The file last read or written, absolute, and its stamp then; empty and none before.
+    [[nodiscard]] const QString &file() const;
+    [[nodiscard]] const std::optional<FileStamp> &fileStamp() const;
     // The map's size, with the lists' texts as the last step or typing left them.
     [[nodiscard]] MapSize size() const;
 
     // Shows a world opened from the file at path, as stamped when read, in place of this
     // one, with a history of its own and no changes. It is saved into that file's folder.
     void open(const WorldSnapshot &world, const QString &path, const FileStamp &stamp);
+    // Shows a world kept from an editor that did not end, with a history of its own: it
+    // has changes until it is saved, into folder, knowing file as it was stamped.
+    void restore(const WorldSnapshot &world, const QString &folder, const QString &file,
+                 const std::optional<FileStamp> &stamp);
     // The world is as the file at path now holds it, written with that stamp; the world is
     // saved into that file's folder from now on.
     void markSaved(const QString &path, const FileStamp &stamp);
@@ -83,6 +90,7 @@ private:
                             const QString &text);
     void updateModified();
     void knowFile(const QString &path, const FileStamp &stamp);
+    void replaceWorld(const WorldSnapshot &world);
 
     QString m_folder;
     QString m_file; // the file last read or written, and its stamp then
@@ -97,4 +105,5 @@ private:
     std::uint16_t m_strokes = 0; // numbers each stroke, so that its paints make one step
     bool m_stroking = false;
     bool m_modified = false; // as modifiedChanged last told
+    bool m_restored = false; // unsaved since restore, whatever the file holds
 };

@@ -98,6 +98,17 @@ void clickControl(HWND window, HWND control)
     clickOnScreen(window, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
 }
 
+// Enter through the system's input queue, at the window brought to the front.
+void pressEnter(HWND window)
+{
+    SetForegroundWindow(window);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = VK_RETURN;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
 // Clicks "Uložit" until the file is there: the window is shown before its world is
 // opened, and a click in between saves the start-up world instead.
 bool savedInto(HWND window, const QString &file)
@@ -143,6 +154,7 @@ private slots:
     void usageAndVersionAreShownInTheSystemsBox_data();
     void usageAndVersionAreShownInTheSystemsBox();
     void aFurtherWorldOpensInAnEditorOfItsOwn();
+    void unsavedChangesComeBackAfterTheEditorIsKilled();
 };
 
 void TestWindowsBehaviour::windowHasFixedSizeWithoutMinimizeOrMaximize()
@@ -342,6 +354,60 @@ void TestWindowsBehaviour::aFurtherWorldOpensInAnEditorOfItsOwn()
     QCOMPARE(contentOf(worlds.filePath(u"prvni.xml"_s)), first);
     QCOMPARE(contentOf(worlds.filePath(u"druhy.xml"_s)), second);
     QVERIFY(!program.exists(u"prvni.xml"_s) && !program.exists(u"druhy.xml"_s));
+}
+
+// The copy lives under %LOCALAPPDATA%, as Windows names the user's own data folder; a
+// kill that the editor cannot see (TerminateProcess) leaves it, and the next start offers it.
+void TestWindowsBehaviour::unsavedChangesComeBackAfterTheEditorIsKilled()
+{
+    QTemporaryDir sandbox;
+    const QString exe = copyOfProgram(sandbox);
+    QVERIFY(!exe.isEmpty());
+    const QDir copies(qEnvironmentVariable("LOCALAPPDATA") + u"/orvanta/recovery"_s);
+    const auto copyHolds = [&](const QByteArray &text) {
+        const QStringList worlds = copies.entryList({u"*.xml"_s}, QDir::Files);
+        return worlds.size() == 1 && contentOf(copies.filePath(worlds.front())).contains(text);
+    };
+    const QByteArray rock = "<fld><id>25</id><t>2</t><u></u><c></c></fld>";
+
+    QProcess orvanta;
+    orvanta.start(exe, {});
+    QVERIFY(orvanta.waitForStarted());
+    HWND window = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (window = windowOf(orvanta.processId())); }, 30000));
+    clickAt(window, {66, 66});  // the palette picture "Skála"
+    clickAt(window, {93, 128}); // the map field in row 2, column 5
+    QVERIFY(QTest::qWaitFor([&] { return copyHolds(rock); }, 60000));
+    const QByteArray copy = contentOf(copies.filePath(copies.entryList({u"*.xml"_s}).front()));
+    orvanta.kill();
+    QVERIFY(orvanta.waitForFinished(30000));
+
+    orvanta.start(exe, {});
+    QVERIFY(orvanta.waitForStarted());
+    HWND question = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (question = windowOf(orvanta.processId())); }, 30000));
+    QCOMPARE(textOf(question), u"Orvanta"_s);
+    pressEnter(question); // "Obnovit"
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            window = windowOf(orvanta.processId());
+            return window && textOf(window) == u"svet.xml* – Orvanta"_s;
+        },
+        30000));
+    const QString saved = QFileInfo(exe).dir().filePath(u"svet.xml"_s);
+    QVERIFY(savedInto(window, saved));
+    QCOMPARE(contentOf(saved), copy);
+    QVERIFY(QTest::qWaitFor([&] { return copies.isEmpty(); }, 30000));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    QVERIFY(orvanta.waitForFinished(30000));
+
+    // Nothing is asked after the save.
+    orvanta.start(exe, {});
+    QVERIFY(orvanta.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return (window = windowOf(orvanta.processId())); }, 30000));
+    QCOMPARE(textOf(window), u"svet.xml – Orvanta"_s);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    QVERIFY(orvanta.waitForFinished(30000));
 }
 
 QTEST_MAIN(TestWindowsBehaviour)

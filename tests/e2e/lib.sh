@@ -11,6 +11,11 @@
 #                             the window is shown and readable on the accessibility bus.
 #                             Once the program has ended it may be started again: the
 #                             same folder, display and session
+#   e2e_launch PROGRAM [ARG...]
+#                             the same, but waits for nothing: the program may ask
+#                             something before its window shows
+#   E2E_RECOVERY              where the program keeps its recovery copies: in a data
+#                             folder of the test's own (XDG_DATA_HOME), never the user's
 #   e2e_start_window_manager  manage the windows as a desktop does (Openbox with its
 #                             default keys: Alt+F4 closes the focused window); before
 #                             e2e_start, which otherwise leaves the windows unmanaged
@@ -167,15 +172,21 @@ e2e_start_window_manager() {
     xdotool key shift
 }
 
-e2e_start() {
+E2E_RECOVERY=$e2e_root/data/orvanta/recovery
+
+e2e_launch() {
     e2e_start_desktop
     E2E_DIR=$e2e_root/program
     cp "$1" "$E2E_DIR/orvanta"
     shift
-    XDG_RUNTIME_DIR=$e2e_root/runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        "$E2E_DIR/orvanta" "$@" &
+    XDG_RUNTIME_DIR=$e2e_root/runtime XDG_DATA_HOME=$e2e_root/data QT_QPA_PLATFORM=xcb \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$E2E_DIR/orvanta" "$@" &
     E2E_PID=$!
     e2e_pids=("$E2E_PID" "${e2e_pids[@]}")
+}
+
+e2e_start() {
+    e2e_launch "$@"
     e2e_wait_for "the window" e2e_find_window
     e2e_wait_for "the window on the accessibility bus" e2e_has_window_frame
     e2e_width=$(xdotool getwindowgeometry --shell "$E2E_WINDOW" | sed -n 's/^WIDTH=//p')

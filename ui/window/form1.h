@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class RecoveryKeeper;
+struct LeftCopies;
+struct RecoveryCopy;
 
 // The editor's only window, a view of the world being edited (WorldDocument). It builds
 // its controls from the layout table, runs the start-up and connects every event to its
@@ -42,6 +45,12 @@ public:
     // Shows the world of the file at path in place of the one on show, once that may be
     // left. A file that cannot be read leaves the window as it was and tells why.
     void openWorld(const QString &path);
+    // Keeps a recovery copy of the world's unsaved changes in folder from now on, after
+    // asking whether to show the newest copy left there by an editor that did not end,
+    // when there is one (one of worldFile, when given). Before the window is shown; true
+    // when the user restored a copy (form1_recovery.cpp).
+    bool offerRecovery(const QString &folder, const QString &worldFile);
+
     // Tells the user what failed, in a window-modal message that is not waited for; the
     // message's line that quotes the file, if it has one, is kept from wrapping.
     void reportFailure(const QString &message, const QString &file = {});
@@ -127,6 +136,10 @@ private:
     // The window takes file drops, and every text box hands them on to it (form1_drop.cpp).
     void acceptFileDrops();
 
+    // The question after a crash, and the copies that could not be read (form1_recovery.cpp).
+    [[nodiscard]] bool mayRestore(const RecoveryCopy &copy);
+    void reportBrokenCopies(const LeftCopies &left);
+
     // A failure's message, not yet shown; it deletes itself when closed (form1_failure.cpp).
     [[nodiscard]] QMessageBox *failureMessage(const QString &message, const QString &file);
 
@@ -144,6 +157,8 @@ private:
 
     WorldDocument m_document;
     QIcon m_failureIcon; // the button icon of every failure message
+
+    RecoveryKeeper *m_recovery = nullptr; // none until offerRecovery
 
     MapGrid *plac = nullptr;
     std::array<PalettePicture *, 4> imgField{};

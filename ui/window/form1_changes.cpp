@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "recovery_keeper.h"
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,7 +45,10 @@ bool Form1::mayLeaveWorld()
     }
 }
 
+// A world left unsaved on the user's word keeps no copy of its changes.
 void Form1::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(mayLeaveWorld());
+    if (event->isAccepted() && m_recovery)
+        m_recovery->end();
 }
