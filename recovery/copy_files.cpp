@@ -17,9 +17,18 @@ CopyFiles copyFiles(const QString &folder, const QString &id)
             .lock = dir.filePath(id + u".lock"_s)};
 }
 
+// A size list being typed into holds a text that no file can hold, and a save refuses;
+// the copy keeps the map's own size there, the list's item that the map shows.
+WorldSnapshot withTheMapsSize(WorldSnapshot world)
+{
+    world.settings[std::size_t(WorldSetting::Width)] = QString::number(world.cols);
+    world.settings[std::size_t(WorldSetting::Height)] = QString::number(world.rows);
+    return world;
+}
+
 std::optional<CopyBytes> copyBytes(const RecoveryCopy &copy)
 {
-    const std::optional<QByteArray> world = worldFileBytes(copy.world);
+    const std::optional<QByteArray> world = worldFileBytes(withTheMapsSize(copy.world));
     if (!world)
         return std::nullopt;
     return CopyBytes{.world = *world, .details = recoveryDetailsBytes(copy)};

@@ -140,6 +140,7 @@ class TestRecovery : public QObject
 
 private slots:
     void theCopyHoldsWhatASaveWrites();
+    void aSizeBeingTypedIsCopiedAsTheMapsSize();
     void theCopyEndsWithTheChanges_data();
     void theCopyEndsWithTheChanges();
     void aRestoredWorldIsAsItWasAndSavesWhereItWould_data();
@@ -163,6 +164,23 @@ void TestRecovery::theCopyHoldsWhatASaveWrites()
     QCOMPARE(saveAndReadTheMessage(w), QString());
     QCOMPARE(contentOf(w.folder.filePath(u"Řeka.xml"_s)), copy);
     QTRY_COMPARE(filesIn(w.copies()), QStringList());
+}
+
+// An editor killed while a size list is half typed into leaves a copy that opens, with
+// the size that the map has.
+void TestRecovery::aSizeBeingTypedIsCopiedAsTheMapsSize()
+{
+    RecoveringWindow w;
+    QVERIFY(w.exposed());
+    paintRock(w, 2, 5);
+    w.typeInto(u"cmbSirka"_s, u"1"_s);
+    w.typeInto(u"txtName"_s, u"Řeka"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(w.copyOfWorld().contains("<name>\xd8\x65ka</name>"), copyTimeout);
+    const QByteArray copy = w.copyOfWorld();
+    QVERIFY(copy.contains("\r\n<width>10</width>\r\n<height>10</height>\r\n"));
+    const auto read = readWorldBytes(copy);
+    QVERIFY(std::holds_alternative<WorldSnapshot>(read));
+    QCOMPARE(std::get<WorldSnapshot>(read).cell(2, 5), u"2;;"_s);
 }
 
 void TestRecovery::theCopyEndsWithTheChanges_data()
