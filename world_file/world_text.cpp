@@ -115,23 +115,38 @@ void appendLine(QString &text, QStringView line)
     text += lineEnd;
 }
 
-void appendNumber(QString &text, int number)
+// The decimal digits of a field's number, as a view into the object.
+class Digits
 {
-    char16_t digits[12];
-    char16_t *first = std::end(digits);
-    do {
-        *--first = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    text += QStringView(first, std::end(digits));
-}
+public:
+    explicit Digits(int number)
+    {
+        do {
+            *--m_first = char16_t(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+    }
+    Digits(const Digits &) = delete; // the view points into the object itself
+    Digits &operator=(const Digits &) = delete;
+    [[nodiscard]] QStringView view() const { return QStringView(m_first, std::end(m_digits)); }
+
+private:
+    char16_t m_digits[12];
+    char16_t *m_first = std::end(m_digits);
+};
 
 void appendFieldRecord(QString &text, int id, QStringView cellText)
 {
     const auto [type, unit, count] = splitCellTextViews(cellText);
-    text += u'<' % fieldElement % u"><" % fieldIdElement % u'>';
-    appendNumber(text, id);
-    appendEndTag(text, fieldIdElement);
+    text += u'<' % fieldElement % u"><" % fieldIdElement % u'>' % Digits(id).view() % u"</" %
+            fieldIdElement % u'>';
+    if (isPlain(cellText)) { // nearly every record: the rest in one piece
+        text += u'<' % fieldTypeElement % u'>' % type % u"</" % fieldTypeElement % u"><" %
+                fieldUnitElement % u'>' % unit % u"</" % fieldUnitElement % u"><" %
+                fieldCountElement % u'>' % count % u"</" % fieldCountElement % u"></" %
+                fieldElement % u'>' % lineEnd;
+        return;
+    }
     appendElement(text, fieldTypeElement, type);
     appendElement(text, fieldUnitElement, unit);
     appendElement(text, fieldCountElement, count);
