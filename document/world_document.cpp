@@ -192,11 +192,11 @@ void WorldDocument::fillArea(FieldAt at, const QString &text)
 
 void WorldDocument::recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text)
 {
-    recordFieldChanges(kind, at, {at}, text);
+    recordFieldChanges(kind, at, std::span(&at, 1), text);
 }
 
 void WorldDocument::recordFieldChanges(MapStep::Kind kind, FieldAt at,
-                                       const std::vector<FieldAt> &fields, const QString &text)
+                                       std::span<const FieldAt> fields, const QString &text)
 {
     auto *step = new MapStep(*this, kind, at, m_strokes);
     for (FieldAt field : fields) {

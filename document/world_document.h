@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <span>
+
 // The world being edited: its settings, its map's size and field texts, the history of
 // the map's changes, the folder it is saved into and whether it changed since it was
 // opened or saved. The window shows it and hands it every edit; a save writes what it
@@ -86,7 +88,7 @@ private:
     void showCurrentField(FieldAt at) override;
     void changeSetting(WorldSetting which, const QString &text);
     void recordFieldChange(MapStep::Kind kind, FieldAt at, const QString &text);
-    void recordFieldChanges(MapStep::Kind kind, FieldAt at, const std::vector<FieldAt> &fields,
+    void recordFieldChanges(MapStep::Kind kind, FieldAt at, std::span<const FieldAt> fields,
                             const QString &text);
     void updateModified();
     void knowFile(const QString &path, const FileStamp &stamp);
